@@ -1,11 +1,14 @@
 # Fails when two files compiled together in one compiler run (the optimised
 # build's batches, cmake/FastBuild.cmake) define a name of their own at the
-# top of the file (a helper, a constant, a type, a macro), or a file that is
-# not the last of its batch says "using namespace" at its top. Two such helpers
-# of one signature stop the build, but of two signatures one silently
-# overloads the other, and a call in the later file may then run the
-# earlier file's helper. The file that clashes goes into
-# cmake/compiled-alone.txt (or gets a name of its own). Run as a test:
+# top of the file (a helper, a constant, a type, a macro), a file names a
+# macro an earlier file of its batch defines, a file that is not the last of
+# its batch says "using namespace" at its top, or the last one that does
+# names a name an earlier file defines. Two such helpers of one signature
+# stop the build, but of two signatures one silently overloads the other,
+# and a call in the later file may then run the earlier file's helper. The
+# build puts files together by these same rules; a file that clashes all
+# the same goes into cmake/compiled-alone.txt (or gets a name of its own).
+# Run as a test:
 # cmake -DBUILD_DIR=<the build folder> -P CheckCompiledTogether.cmake
 cmake_policy(VERSION 3.16)
 if(NOT BUILD_DIR)
@@ -27,62 +30,7 @@ foreach(line IN LISTS ninja_lines)
 endforeach()
 list(REMOVE_DUPLICATES batches)
 
-set(name "[A-Za-z_][A-Za-z0-9_]*")
-# What a line at the very start of a file's line defines for the rest of the
-# compiler run: a function (not a member's definition, which names its
-# class), a constant, a type, an alias, a name taken from a namespace, a
-# macro.
-set(definitions
-  "^[A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&](${name})\\("
-  "^(static |inline )*(constexpr|const) [A-Za-z0-9_:<>, ]+[ *&](${name}) ?[^A-Za-z0-9_ :<>,*&]"
-  "^(struct|class|enum class|enum|union) (${name})"
-  "^using (${name}) ="
-  "^using ([A-Za-z0-9_]+::)+(${name})"
-  "^#define (${name})")
-set(not_names "if|for|while|switch|return|namespace|TEST|TEST_F|TEST_P|TYPED_TEST|INSTANTIATE_TEST_SUITE_P|main|else|case|default|operator|Q_[A-Z_]+|QT_[A-Z_]+")
-
-# The names FILE defines at the start of its lines, into OUT.
-function(_defined_names file out)
-  file(STRINGS ${file} lines REGEX "^[A-Za-z_#]")
-  set(names "")
-  foreach(line IN LISTS lines)
-    # A function's or a type's declaration ends in ";" and defines nothing
-    # here (the line's ";" comes escaped).
-    set(patterns ${definitions})
-    if(line MATCHES "\\;[ ]*$")
-      if(line MATCHES "{")
-        list(REMOVE_AT patterns 0)
-      else()
-        list(REMOVE_AT patterns 0 2)
-      endif()
-    endif()
-    foreach(pattern IN LISTS patterns)
-      if(line MATCHES "${pattern}")
-        # The name is the last group the pattern took.
-        if(CMAKE_MATCH_3)
-          set(found ${CMAKE_MATCH_3})
-        elseif(CMAKE_MATCH_2)
-          set(found ${CMAKE_MATCH_2})
-        else()
-          set(found ${CMAKE_MATCH_1})
-        endif()
-        if(NOT found MATCHES "^(${not_names})$")
-          # A name taken from a namespace is noted with where it comes
-          # from: files that take the same name from the same place name
-          # one thing, which C++ lets them declare again.
-          if(line MATCHES "^using ([A-Za-z0-9_:]+::${found})[ ]*\;")
-            list(APPEND names "${found}=${CMAKE_MATCH_1}")
-          else()
-            list(APPEND names ${found})
-          endif()
-        endif()
-        break()
-      endif()
-    endforeach()
-  endforeach()
-  list(REMOVE_DUPLICATES names)
-  set(${out} ${names} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/DefinedNames.cmake)
 
 set(clashes "")
 foreach(batch IN LISTS batches)
@@ -94,6 +42,7 @@ foreach(batch IN LISTS batches)
   math(EXPR last "${count} - 1")
   set(seen "")
   set(seen_usings "")
+  set(seen_macros "")
   set(index 0)
   foreach(include IN LISTS includes)
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" file "${include}")
@@ -106,7 +55,27 @@ foreach(batch IN LISTS batches)
       endif()
     endif()
     math(EXPR index "${index} + 1")
-    _defined_names(${file} names)
+    ypx_defined_names(${file} names macros)
+    file(READ ${file} text)
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" words "${text}")
+    list(REMOVE_DUPLICATES words)
+    # A macro holds for the text of the files after it.
+    foreach(macro IN LISTS seen_macros)
+      if(macro IN_LIST words)
+        string(APPEND clashes "  ${file}: \"${macro}\", a macro of a file compiled before it (${batch})\n")
+      endif()
+    endforeach()
+    # A name of the namespace the last file uses may be one an earlier file
+    # defined, and the file's call may then run the earlier file's.
+    file(STRINGS ${file} directives REGEX "^using namespace ")
+    if(directives)
+      foreach(defined IN LISTS seen)
+        if(defined IN_LIST words)
+          string(APPEND clashes "  ${file}: \"${defined}\", defined by a file compiled before its \"using namespace\" (${batch})\n")
+        endif()
+      endforeach()
+    endif()
+    list(APPEND seen_macros ${macros})
     foreach(entry IN LISTS names)
       string(REGEX REPLACE "=.*" "" defined "${entry}")
       if(defined IN_LIST seen AND NOT (entry MATCHES "=" AND entry IN_LIST seen_usings))

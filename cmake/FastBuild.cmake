@@ -150,33 +150,139 @@ _ypx_precompiled_header(ypx_pch_tests_network HEADERS ${ypx_pch_tests}
   LIBS Qt6::Widgets Qt6::Test Qt6::Network GTest::gtest OPTIONS ${YPX_TEST_OPTIMISATION})
 
 # Files of one target compiled together, a few to one compiler run: each
-# run then parses the project's own headers and instantiates the templates
-# they share once for the few files, which took the better part of a cold
-# build's time. A file that defines a name of its own (a helper, a
-# constant) that a file compiled with it defines too keeps a run of its own:
-# cmake/compiled-alone.txt lists them. Two such helpers of one name would
-# otherwise clash, or worse, one would silently overload the other.
-# Settable when configuring (-DYPX_UNITY_BATCH=16), to time another size;
-# a larger one puts other files together, which the check of the batches
-# (cmake/CheckCompiledTogether.cmake) and a whole build must then pass.
-set(YPX_UNITY_BATCH 8 CACHE STRING "At most this many files of a target to one compiler run")
+# run then parses the project's own headers, loads the precompiled header
+# and instantiates the templates they share once for the few files, which
+# took the better part of a cold build's time. A name a file defines for
+# itself (a helper, a constant) is seen by the files after it in its run:
+# two files that define one name would clash or, worse, one would silently
+# overload the other, and a macro would change a later file's text. Each
+# file therefore goes into the first batch of its target where no file
+# defines a name it defines (cmake/DefinedNames.cmake), names a macro it
+# defines or defines a macro it names. A file's "using namespace" at its
+# top holds for the files after it: such a file goes last in its batch, one
+# to a batch, and only into a batch that defines no name it names (its
+# namespace's function of that name would be overloaded silently). A file
+# that must compile alone for a reason the names do not show goes into
+# cmake/compiled-alone.txt. The check of the batches
+# (cmake/CheckCompiledTogether.cmake) reads the batches the build made.
+# Settable when configuring (-DYPX_UNITY_BATCH=8), to time another size.
+set(YPX_UNITY_BATCH 16 CACHE STRING "At most this many files of a target to one compiler run")
+include(${CMAKE_CURRENT_LIST_DIR}/DefinedNames.cmake)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compiled-alone.txt ypx_compiled_alone REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/compiled-alone.txt)
 list(TRANSFORM ypx_compiled_alone PREPEND ${PROJECT_SOURCE_DIR}/)
+
+# Whether one of NAMES is one of WORDS ("|word|word|…|"), into OUT.
+function(_ypx_names_used names words out)
+  foreach(entry ${names})
+    string(REGEX REPLACE "=.*" "" defined "${entry}")
+    string(FIND "${words}" "|${defined}|" at)
+    if(NOT at EQUAL -1)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 function(_ypx_compile_together target)
   get_target_property(dir ${target} SOURCE_DIR)
   get_target_property(sources ${target} SOURCES)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${YPX_UNITY_BATCH})
+  # A file two targets share (one property for both) and a generated file
+  # keep a run of their own, as do the listed ones.
+  get_property(shared GLOBAL PROPERTY YPX_GROUPED_SOURCES)
+  set(plain "")
+  set(last "")
+  set(kept "")
+  foreach(file ${sources})
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+    if(NOT path MATCHES "\\.(cpp|cc|cxx)$" OR NOT EXISTS ${path}
+       OR path IN_LIST ypx_compiled_alone OR path IN_LIST shared)
+      list(APPEND kept ${file})
+      continue()
+    endif()
+    set_property(GLOBAL APPEND PROPERTY YPX_GROUPED_SOURCES ${path})
+    file(STRINGS ${path} directives REGEX "^using namespace " LIMIT_COUNT 1)
+    if(directives)
+      list(APPEND last ${path})
+    else()
+      list(APPEND plain ${path})
+    endif()
+  endforeach()
+  # The files with a "using namespace" go after the others: a batch keeps
+  # the order of the target's files.
+  set_target_properties(${target} PROPERTIES SOURCES "${kept};${plain};${last}"
+                        UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  set(batches 0)
+  foreach(path ${plain} ${last})
+    ypx_defined_names(${path} names macros)
+    file(READ ${path} text)
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" words "${text}")
+    list(REMOVE_DUPLICATES words)
+    string(JOIN "|" words ${words})
+    set(words "|${words}|")
+    set(chosen "")
+    set(batch 0)
+    while(batch LESS batches)
+      list(LENGTH batch_${batch}_files count)
+      if(count LESS YPX_UNITY_BATCH AND NOT batch_${batch}_closed)
+        set(used FALSE)
+        foreach(entry ${names})
+          string(REGEX REPLACE "=.*" "" defined "${entry}")
+          # The same name taken from the same namespace names one thing.
+          if(defined IN_LIST batch_${batch}_bare
+             AND NOT (entry MATCHES "=" AND entry IN_LIST batch_${batch}_names))
+            set(used TRUE)
+            break()
+          endif()
+        endforeach()
+        set(checks "macros|batch_words" "batch_macros|words")
+        if(path IN_LIST last)
+          list(APPEND checks "batch_bare|words")
+        endif()
+        foreach(check ${checks})
+          if(used)
+            break()
+          endif()
+          string(REPLACE "batch_" "batch_${batch}_" check "${check}")
+          string(REPLACE "|" ";" check "${check}")
+          list(GET check 0 defined)
+          list(GET check 1 named)
+          _ypx_names_used("${${defined}}" "${${named}}" used)
+        endforeach()
+        if(NOT used)
+          set(chosen ${batch})
+          break()
+        endif()
+      endif()
+      math(EXPR batch "${batch} + 1")
+    endwhile()
+    if(chosen STREQUAL "")
+      set(chosen ${batches})
+      math(EXPR batches "${batches} + 1")
+      set(batch_${chosen}_files "")
+      set(batch_${chosen}_names "")
+      set(batch_${chosen}_bare "")
+      set(batch_${chosen}_macros "")
+      set(batch_${chosen}_words "|")
+      set(batch_${chosen}_closed FALSE)
+    endif()
+    list(APPEND batch_${chosen}_files ${path})
+    list(APPEND batch_${chosen}_names ${names})
+    foreach(entry ${names})
+      string(REGEX REPLACE "=.*" "" defined "${entry}")
+      list(APPEND batch_${chosen}_bare ${defined})
+    endforeach()
+    list(APPEND batch_${chosen}_macros ${macros})
+    string(APPEND batch_${chosen}_words "${words}")
+    if(path IN_LIST last)
+      set(batch_${chosen}_closed TRUE)
+    endif()
+    set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${chosen})
+  endforeach()
   # A file compiled inside another is not the compiler's main file: GCC then
   # warns of every test fixture in an anonymous namespace.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  foreach(file ${sources})
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
-    if(path IN_LIST ypx_compiled_alone)
-      set_source_files_properties(${path} TARGET_DIRECTORY ${target}
-        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
 endfunction()
 
 # A target none of whose files declares a class for Qt's meta-object
@@ -200,6 +306,47 @@ function(_ypx_moc_only_where_needed target)
     endforeach()
   endforeach()
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# Qt's meta-object compiler, as the targets run it: it reads the project's
+# headers only. Given the target's include folders it parsed every Qt and
+# system header a class's header includes, which took a second or more a
+# header, a good part of a cold build; what it writes for the project's
+# classes is the same without them (it reads the class's own declaration),
+# but for the includes Qt's headers ask of it for their own classes'
+# signals (<QtGui/qtextcursor.h> for the text edits), which the code of a
+# class of ours that used those types would name itself.
+get_target_property(ypx_real_moc Qt6::moc IMPORTED_LOCATION)
+set(ypx_project_moc ${CMAKE_BINARY_DIR}/ypx_project_moc)
+file(CONFIGURE OUTPUT ${ypx_project_moc} @ONLY CONTENT [=[#!/bin/sh
+# Runs moc with the include folders below the source and build folders only
+# (cmake/FastBuild.cmake).
+src='@PROJECT_SOURCE_DIR@'
+bin='@PROJECT_BINARY_DIR@'
+next=""
+for arg do
+  shift
+  if [ -n "$next" ]; then
+    next=""
+    case "$arg" in "$src"|"$src"/*|"$bin"|"$bin"/*) set -- "$@" -I "$arg" ;; esac
+    continue
+  fi
+  case "$arg" in
+    -I) next=1 ;;
+    -I"$src"|-I"$src"/*|-I"$bin"|-I"$bin"/*) set -- "$@" "$arg" ;;
+    -I*) ;;
+    *) set -- "$@" "$arg" ;;
+  esac
+done
+exec '@ypx_real_moc@' "$@"
+]=])
+file(CHMOD ${ypx_project_moc} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+function(_ypx_moc_project_headers_only target)
+  get_target_property(automoc ${target} AUTOMOC)
+  if(automoc)
+    set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${ypx_project_moc})
+  endif()
 endfunction()
 
 # The libraries a target reaches through its own links and the public links
@@ -241,6 +388,7 @@ function(ypx_reuse_precompiled_headers dir)
   foreach(target ${targets})
     _ypx_compile_together(${target})
     _ypx_moc_only_where_needed(${target})
+    _ypx_moc_project_headers_only(${target})
     # A header forced ahead of the reused one would make the compiler turn
     # the precompiled one down and read its whole text in every file.
     _ypx_has_precompiled_header(${target} given)

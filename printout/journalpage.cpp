@@ -170,7 +170,7 @@ void figureOut(TCanvas& canvas, Axis axis, int linePos, int along, const QString
     // The smaller cell's top moves towards the baseline by what its ascent
     // lacks: on the sideways page the glyphs' tops face the lines before.
     const int lower = printfonts::metrics(rowFont).ascent() - printfonts::metrics(font).ascent();
-    const QString shown = fitText(canvas, text, width);
+    const QString shown = journalpage::fitText(canvas, text, width);
     if (axis == Axis::Sideways)
         canvas.textOut(linePos - lower, along, shown);
     else
@@ -185,12 +185,12 @@ QStringList headingLines(const TCanvas& canvas, const QString& text, int width)
     for (qsizetype blank = text.lastIndexOf(u' '); blank > 0; blank = text.lastIndexOf(u' ', blank - 1)) {
         const QString first = text.left(blank);
         if (canvas.textWidth(first) <= width)
-            return {first, fitText(canvas, text.mid(blank + 1), width)};
+            return {first, journalpage::fitText(canvas, text.mid(blank + 1), width)};
     }
     const qsizetype blank = text.indexOf(u' ');
     if (blank > 0)
-        return {fitText(canvas, text.left(blank), width), fitText(canvas, text.mid(blank + 1), width)};
-    return {fitText(canvas, text, width)};
+        return {journalpage::fitText(canvas, text.left(blank), width), journalpage::fitText(canvas, text.mid(blank + 1), width)};
+    return {journalpage::fitText(canvas, text, width)};
 }
 
 } // namespace journalpage

@@ -60,6 +60,10 @@ check_batch(clean "QString shown(const QString& text)" "QString written(const QS
 if(NOT passed)
   string(APPEND failures "  two files with names of their own each were refused\n")
 endif()
+check_batch(clean_using "QString shown(const QString& text)" "using namespace fixtures@" passed)
+if(NOT passed)
+  string(APPEND failures "  the last file's \"using namespace\" was refused though it names nothing of the first\n")
+endif()
 
 # Each case: the earlier file's line, then the later file's.
 foreach(case
@@ -72,7 +76,9 @@ foreach(case
     "using Rows = QList<int>@|using Rows = QList<double>@"
     "#define STEP 1|#define STEP 2"
     "using fixtures::d@|double d(int y, int m, int day)"
-    "using namespace fixtures@|")
+    "using namespace fixtures@|"
+    "#define STEP 1|int next(int day) { return day + STEP@ }"
+    "const QColor kGrey(0x80, 0x80, 0x80)@|using namespace shades@ QColor tint() { return kGrey@ }")
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 earlier)
   list(GET parts 1 later)
