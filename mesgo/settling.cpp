@@ -189,6 +189,15 @@ SettleStep commitOpenEditor(QAbstractItemView* view)
             editor = current.isValid() ? guarded->indexWidget(current) : nullptr;
             if (!editor)
                 return true;
+        } else if (!guarded->viewport()->isAncestorOf(editor)) {
+            // The focus gone elsewhere in the window (a list clicked, whose
+            // move asks to store first) before the cell's own focus-out took
+            // it: the editor still shown at the current cell holds the text.
+            const QModelIndex current = guarded->currentIndex();
+            QWidget* open = current.isValid() ? guarded->indexWidget(current) : nullptr;
+            if (!open || !open->isVisible())
+                return true;
+            editor = open;
         }
         if (!guarded->viewport()->isAncestorOf(editor))
             return true;

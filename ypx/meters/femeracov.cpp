@@ -311,7 +311,14 @@ void TFEMeracov::connectHandlers()
         [this] { return ButtonOK->isEnabled(); },
         [this] {
             // A cell refused as the move left it is not in the grid: the
-            // rest stored without it once changed the data over it.
+            // rest stored without it once changed the data over it. A cell
+            // still open when the question is answered is taken first, as
+            // "Použiť" takes it: left unread, the rest was stored without
+            // the price typed there.
+            for (TFrFEMeracByt* frame : {FrFEMerac11, FrFEMerac21})
+                for (TMeterGrid* grid : {frame->tab, frame->tabDouct})
+                    if (!mesgo::commitOpenEditor(grid)())
+                        return false;
             if (mesgo::holdsRefusedCell(this))
                 return false;
             ButtonOKClick();

@@ -12,6 +12,7 @@
 #include "testsupport/widgets/desktoplocale.h"
 #include "testsupport/widgets/paintedtexts.h"
 #include "testsupport/widgets/typetext.h"
+#include "ypx/meters/correctionrows.h"
 #include "ypx/meters/waterrecompute.h"
 
 #include "common/model/datafile.h"
@@ -369,6 +370,61 @@ TEST_P(RegisterTyped, AnotherFlatClickedOverARefusedCellStoresNothing)
     EXPECT_EQ(fixtures::openCellEditor(grid)->text(), QStringLiteral("2,5x"));
     QTest::keyClick(fixtures::openCellEditor(grid), Qt::Key_Escape);
     dialogs.answerBy({});
+}
+
+// A unit price that is no figure typed in a flat's correction grid (a data
+// year whose corrections carry a price), the cell still open, then another
+// flat clicked and the
+// question whether to store first answered as Enter answers it: the price
+// is refused aloud naming its column, nothing is stored, the flat stays
+// and the cell stays open with what was typed.
+TEST_P(RegisterTyped, AnotherFlatClickedOverARefusedCorrectionPriceStoresNothing)
+{
+    struct PriceCase {
+        int grid;  // index into grids()
+        const char* typed;
+    };
+    const PriceCase cases[] = {{2, "2,5x"}, {3, "66,9 m2"}, {2, "1.250"}, {3, "1.250"}, {2, "6,005"}, {3, "6,005"}};
+    model->ypx.rok = 2006;
+    for (const PriceCase& c : cases) {
+        const NamedGrid named = grids()[std::size_t(c.grid)];
+        SCOPED_TRACE(std::string(named.page) + " " + c.typed);
+        named.show();
+        // Another window active meanwhile (a message read, a look at the
+        // main window): the click on the flat comes before the cell's own
+        // focus-out ever takes the text.
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        TMeterGrid* grid = named.grid();
+        const QString held = grid->text(0, correctionrows::kCena);
+        const QByteArray before = registerDataFile(*model);
+        const int flat = window->ZozNaj->currentRow();
+        const std::size_t told = dialogs.shown().size();
+        dialogs.answerBy([](const mesgo::ShownDialog& d) {
+            return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+        });
+        ASSERT_NE(fixtures::typeInOpenCell(grid, 0, correctionrows::kCena, QString::fromUtf8(c.typed)), nullptr);
+        const QModelIndex other = window->ZozNaj->model()->index(flat + 1, 0);
+        QTest::mouseClick(window->ZozNaj->viewport(), Qt::LeftButton, {},
+                          window->ZozNaj->visualRect(other).center());
+        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->ZozNaj->currentRow() == flat; }, 1000))
+            << "another flat shown over the refused price";
+        bool namedTheField = false;
+        for (std::size_t i = told; i < dialogs.shown().size(); ++i)
+            namedTheField = namedTheField || dialogs.shown()[i].text.contains(QStringLiteral("„Cena za m³“"));
+        EXPECT_TRUE(namedTheField) << "the refused price was not told naming its column";
+        EXPECT_EQ(registerDataFile(*model), before) << "the data changed over a refused price";
+        EXPECT_EQ(grid->text(0, correctionrows::kCena), held);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fixtures::openCellEditor(grid) != nullptr; }, 1000))
+            << "the refused cell closed";
+        EXPECT_EQ(fixtures::openCellEditor(grid)->text(), QString::fromUtf8(c.typed));
+        QTest::keyClick(fixtures::openCellEditor(grid), Qt::Key_Escape);
+        QApplication::processEvents();
+        dialogs.answerBy({});
+    }
 }
 
 // A serial longer than the file holds pasted into a flat's hot-water cell
