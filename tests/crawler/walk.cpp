@@ -63,6 +63,14 @@ Field* findField(std::vector<Field>& fields, const QString& name)
     return nullptr;
 }
 
+// Fields of one window that share a name (a wizard's grids on two steps,
+// each named as its page names it): which of them a step types into
+// would depend on the order the widget tree lists them in.
+bool namedAlike(const std::vector<Field>& fields, const QString& name)
+{
+    return std::count_if(fields.begin(), fields.end(), [&](const Field& f) { return f.name == name; }) > 1;
+}
+
 // What kind of figure the field takes: its declared kind, else what the
 // program's own number field says of itself.
 std::optional<numinput::Limits> numberLimits(const Field& field)
@@ -718,6 +726,14 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     Field* field = findField(fields, s.field);
     const Road& road = roads[s.road];
     const QString where = found.road.join(QStringLiteral(" › "));
+    // Walked as whichever of them came first, such a field would be judged
+    // by the other's kind and reached in some runs only: it is told as not
+    // walked, the same in every run, until the walk can name each apart.
+    if (namedAlike(fields, s.field)) {
+        if (unreachable_.insert(s.field).second)
+            notWalked_ << QStringLiteral("%1 › %2: pole má rovnaké meno ako iné pole okna").arg(where, s.field);
+        return true;
+    }
     if ((!field || !field->widget) && !unreachable_.count(s.field)) {
         bool reached = false;
         runClosingWhatOpens([&]() { reached = reachMissingField(window, s.field); });
