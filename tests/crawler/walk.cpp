@@ -63,12 +63,16 @@ Field* findField(std::vector<Field>& fields, const QString& name)
     return nullptr;
 }
 
-// Fields of one window that share a name (a wizard's grids on two steps,
-// each named as its page names it): which of them a step types into
-// would depend on the order the widget tree lists them in.
-bool namedAlike(const std::vector<Field>& fields, const QString& name)
+// Grid cells of one window that share a name (a wizard's grids on two
+// steps, each named as its page names it): the grids are made as their
+// steps show, so which of them comes first in the widget tree, and is
+// typed into, changes with the steps shown before. Lines named alike (the
+// bank's order pages) are all made with their window: the first is the
+// same one in every run.
+bool cellsNamedAlike(const std::vector<Field>& fields, const QString& name)
 {
-    return std::count_if(fields.begin(), fields.end(), [&](const Field& f) { return f.name == name; }) > 1;
+    return std::count_if(fields.begin(), fields.end(),
+                         [&](const Field& f) { return f.name == name && f.grid(); }) > 1;
 }
 
 // What kind of figure the field takes: its declared kind, else what the
@@ -729,7 +733,7 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     // Walked as whichever of them came first, such a field would be judged
     // by the other's kind and reached in some runs only: it is told as not
     // walked, the same in every run, until the walk can name each apart.
-    if (namedAlike(fields, s.field)) {
+    if (cellsNamedAlike(fields, s.field)) {
         if (unreachable_.insert(s.field).second)
             notWalked_ << QStringLiteral("%1 › %2: pole má rovnaké meno ako iné pole okna").arg(where, s.field);
         return true;
