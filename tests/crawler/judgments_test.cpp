@@ -90,6 +90,18 @@ WalkOptions optionsOverJudged()
     return options;
 }
 
+// The walk over a judged test window, texts typed as well as figures; its
+// report printed, for the reader of a failing case.
+Walk walkTextsOver(const FoundWindow& w)
+{
+    WalkOptions options = optionsOverJudged();
+    options.texts = true;
+    Walk walk(options);
+    walk.walk(w);
+    std::cout << walkReport(walk).toStdString() << std::endl;
+    return walk;
+}
+
 using MakeField = std::function<QLineEdit*()>;
 using Store = std::function<std::optional<QString>(QLineEdit&)>;
 
@@ -100,13 +112,7 @@ Walk walkOverJudged(const MakeField& makeField, const Store& store, bool staysOp
         JudgedWindow dialog(field, [field, store]() { return store(*field); }, staysOpen);
         dialog.exec();
     };
-    FoundWindow w = foundWindow(QStringLiteral("posudzované okno"), QStringLiteral("JudgedWindow"), show);
-    WalkOptions options = optionsOverJudged();
-    options.texts = true;
-    Walk walk(options);
-    walk.walk(w);
-    std::cout << walkReport(walk).toStdString() << std::endl;
-    return walk;
+    return walkTextsOver(foundWindow(QStringLiteral("posudzované okno"), QStringLiteral("JudgedWindow"), show));
 }
 
 int countFindings(const Walk& walk, const QString& part)
@@ -890,13 +896,7 @@ Walk walkOverWizard(bool refusesOnTheStep)
         PostcodeWizard dialog(refusesOnTheStep);
         dialog.exec();
     };
-    FoundWindow w = foundWindow(QStringLiteral("sprievodca adresou"), QStringLiteral("PostcodeWizard"), show);
-    WalkOptions options = optionsOverJudged();
-    options.texts = true;
-    Walk walk(options);
-    walk.walk(w);
-    std::cout << walkReport(walk).toStdString() << std::endl;
-    return walk;
+    return walkTextsOver(foundWindow(QStringLiteral("sprievodca adresou"), QStringLiteral("PostcodeWizard"), show));
 }
 
 TEST_P(WalkJudgments, APostcodeTypedInPartStoredOnlyAtTheWizardsEndIsFound)
