@@ -1,9 +1,10 @@
 # A test's time limit. Under the sanitizers a test runs several times
 # slower, the kill tests, which start a child process for every write they
-# cut, the most; scripts/sanitize.sh's own limit would not count, as a
-# test's limit wins over it.
+# cut, the most, and the crawler's typing walks over the bank's pages,
+# which took over 25 minutes each on a loaded machine; scripts/sanitize.sh's
+# own limit would not count, as a test's limit wins over it.
 if(YPX_SANITIZE OR YPX_FUZZ)
-  set(YPX_TEST_TIMEOUT 1500)
+  set(YPX_TEST_TIMEOUT 3600)
 else()
   set(YPX_TEST_TIMEOUT ${YPX_TEST_TIMEOUT})
 endif()

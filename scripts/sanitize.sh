@@ -25,4 +25,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:dete
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd build-sanitize
-ctest --output-on-failure --parallel "$jobs" --timeout 1500 "$@"
+ctest --output-on-failure --parallel "$jobs" --timeout 3600 "$@"
