@@ -36,6 +36,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace vortel {
@@ -305,6 +306,24 @@ namespace {
 class SingleOrderRoads : public PersonAtBank {
 protected:
     QString status() const { return person->window->findChild<QLabel*>(QStringLiteral("Status"))->text(); }
+    // `walk` while the orders' database cannot be written (a full disk).
+    template <typename Walk>
+    static void onAFullDisk(Walk walk)
+    {
+        orderstorewrites::setSeam([](orderstorewrites::Call call, const char*) {
+            return call == orderstorewrites::Call::Write ? 13 /* SQLITE_FULL */ : 0;
+        });
+        struct FullDiskOff {
+            ~FullDiskOff() { orderstorewrites::setSeam({}); }
+        } fullDiskOff;
+        walk();
+    }
+    static const QString& toldNotKept()
+    {
+        static const QString text = QStringLiteral("Že ste sa o týchto príkazoch dozvedeli, záznam preto neuvádza: pri "
+                                                   "ďalšom otvorení ich program uvedie znova.");
+        return text;
+    }
     static QString amount(const char* whole, const char* cents)
     {
         return QString::fromLatin1(whole) + QLocale().decimalPoint() + QString::fromLatin1(cents);
@@ -479,18 +498,9 @@ TEST_P(SingleOrderRoads, HandedOverOrdersWhoseTellingCannotBeKeptAreToldSoAndAga
     const TOffLineFile file(offlineFolder.path());
     const THandOverRecord record = sendsteps::handedOver(file, offlineListOf({"1", "2", "3"}), kSendMoment, 1);
     ASSERT_FALSE(HasFatalFailure());
-    const QString notKept = QStringLiteral("Že ste sa o týchto príkazoch dozvedeli, záznam preto neuvádza: pri ďalšom "
-                                           "otvorení ich program uvedie znova.");
+    const QString notKept = toldNotKept();
     QStringList full;
-    {
-        orderstorewrites::setSeam([](orderstorewrites::Call call, const char*) {
-            return call == orderstorewrites::Call::Write ? 13 /* SQLITE_FULL */ : 0;
-        });
-        struct FullDiskOff {
-            ~FullDiskOff() { orderstorewrites::setSeam({}); }
-        } fullDiskOff;
-        full = toldAtTheOpening();
-    }
+    onAFullDisk([&] { full = toldAtTheOpening(); });
     const QString recordPath = QDir::toNativeSeparators(record.filePath());
     auto handOverIn = [&recordPath](const QStringList& told) {
         return std::count_if(told.begin(), told.end(),
@@ -503,6 +513,65 @@ TEST_P(SingleOrderRoads, HandedOverOrdersWhoseTellingCannotBeKeptAreToldSoAndAga
     EXPECT_TRUE(again.filter(notKept).isEmpty()) << again.join('\n').toStdString();
     const QStringList then = toldAtTheOpening();
     EXPECT_EQ(handOverIn(then), 0) << then.join('\n').toStdString();
+}
+
+// An order sent on its own and an order added online, each of a run that
+// ended before the person saw what the bank did, told at the opening while
+// the orders' database cannot be written: the person learns that it could
+// not be kept that they were told, and the next opening tells the order
+// again; once kept, never more. Before, the failed write went untold.
+TEST_P(SingleOrderRoads, OrdersOfAnEarlierRunWhoseTellingCannotBeKeptAreToldSoAndAgain)
+{
+    const struct {
+        const char* name;
+        std::function<void(Person&)> leave;
+        const char* told;
+    } roads[] = {
+        {"single",
+         [this](Person& p) {
+             bank.garbleNextReplyTo(bankpages::kDomestic);
+             p.enterDomestic();
+         },
+         "zadanú tlačidlom „Zadať platbu“"},
+        {"online", [](Person& p) { p.addOnline(); }, "tlačidlom „Pridať ONLINE“"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.leave(*person);
+        const QString order = QString::fromUtf8(road.told);
+        auto tellsOrder = [&order](const QStringList& told) { return told.filter(order).size(); };
+        QStringList full;
+        onAFullDisk([&] { full = toldAtTheOpening(); });
+        EXPECT_EQ(tellsOrder(full), 1) << full.join('\n').toStdString();
+        EXPECT_EQ(full.filter(toldNotKept()).size(), 1) << full.join('\n').toStdString();
+        const QStringList again = toldAtTheOpening();
+        EXPECT_EQ(tellsOrder(again), 1) << again.join('\n').toStdString();
+        EXPECT_TRUE(again.filter(toldNotKept()).isEmpty()) << again.join('\n').toStdString();
+        const QStringList then = toldAtTheOpening();
+        EXPECT_EQ(tellsOrder(then), 0) << then.join('\n').toStdString();
+        person->logIn();
+    }
+}
+
+// A single order whose certification waits on the page when the person
+// logs out while the orders' database cannot be written: told that the
+// logout could not be kept, and the next opening tells the order, once.
+// Before, the failed write went untold and the next opening told an order
+// whose outcome the person had seen without a word why.
+TEST_P(SingleOrderRoads, ALogoutThatCannotKeepWhatWasSeenSaysSoAndTheOpeningTellsItOnce)
+{
+    person->enterForeign();
+    ASSERT_EQ(bank.payments().size(), 1);
+    const std::size_t before = dialogs.shown().size();
+    onAFullDisk([&] { person->logOut(); });
+    ASSERT_FALSE(person->window->loggedIn());
+    QStringList atLogout;
+    for (std::size_t i = before; i < dialogs.shown().size(); ++i)
+        atLogout << dialogs.shown()[i].text;
+    EXPECT_EQ(atLogout.filter(toldNotKept()).size(), 1) << atLogout.join('\n').toStdString();
+    const QStringList again = toldAtTheOpening();
+    EXPECT_EQ(again.filter(QStringLiteral("zahraničnú platbu")).size(), 1) << again.join('\n').toStdString();
+    EXPECT_TRUE(toldAtTheOpening().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SingleOrderRoads, ::testing::Values("sk", "C"));
