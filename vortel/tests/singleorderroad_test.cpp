@@ -64,16 +64,20 @@ QList<Step> roadSteps(const QString& folder)
     return steps;
 }
 
-// The single orders' alone, as the orders' database holds them.
+// The single orders' alone, each where its road stands now (carried out
+// and settled ones included: folded from the whole road).
 QList<Step> singleOrderSteps(const QString& folder)
 {
     QList<Step> steps;
-    TOrderStore store(folder);
-    if (!store.exists())
+    if (!TOrderRoad(folder).begun())
         return steps;
+    TOrderStore store(folder);
     EXPECT_TRUE(store.open().ok);
-    for (quint64 id = 1; const std::optional<TStoredOrder> order = store.order(id); ++id)
-        steps << order->state;
+    const std::optional<QList<orderroadformat::Frame>> whole = store.roadFrames();
+    EXPECT_TRUE(whole);
+    for (const orderroadformat::OrderState& order : orderroadformat::fold(whole.value_or(QList<orderroadformat::Frame>{})))
+        if (isSingleOrder(order))
+            steps << order.step;
     return steps;
 }
 
@@ -200,6 +204,51 @@ TEST(OrderRoadSteps, SingleOrdersOnTheRecordOfAnEarlierVersionAreToldOnceFromThe
     EXPECT_EQ(untold.lines.first(), QStringLiteral("platbu 150000%1 EUR na účet 0-2611223344/0900, VS 78, ŠS 0 "
                                                    "zadanú tlačidlom „Zadať platbu“")
                                         .arg(QLocale().decimalPoint() + QStringLiteral("01")));
+    ASSERT_TRUE(singleOrdersTold(file, untold.identities));
+    EXPECT_TRUE(singleOrdersLeftUntold(file).lines.isEmpty());
+    EXPECT_EQ(singleOrderSteps(folder), QList<Step>({Step::Kept, Step::Done}));
+}
+
+// A database of the version that kept single orders in a table of their
+// own, apart from the list's road: the one whose outcome no one saw is put
+// on the road at the opening and told once, with its amount to the cent;
+// those carried out or told are not.
+TEST(OrderRoadSteps, SingleOrdersKeptApartFromTheRoadAreToldOnceFromIt)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    TDomesticOrder typed;
+    typed.number = QStringLiteral("2611223344");
+    typed.bankCode = QStringLiteral("0900");
+    typed.vs = QStringLiteral("79");
+    {
+        TOrderStore store(folder);
+        ASSERT_TRUE(store.open().ok);
+        for (const auto& [cents, outcome] : {std::pair{qint64(15000001), Step::Taken},
+                                             std::pair{qint64(2000), Step::Done}, std::pair{qint64(3000), Step::Kept}}) {
+            TStoredStep sending;
+            sending.step = Step::Sending;
+            sending.where = singleOrderWhere(TSingleOrderKind::Domestic);
+            sending.content = domesticOrderOnRoad(typed, cents);
+            sending.cents = cents;
+            TStoreResult added;
+            const quint64 id = store.add(sending, &added);
+            ASSERT_TRUE(added) << added.message.toStdString();
+            TStoredStep step;
+            step.step = outcome;
+            ASSERT_TRUE(store.record(id, step));
+        }
+        ASSERT_FALSE(store.roadBegun());
+    }
+    const TOffLineFile file(folder);
+    const QString line = QStringLiteral("platbu 150000%1 EUR na účet 0-2611223344/0900, VS 79, ŠS 0 zadanú tlačidlom "
+                                        "„Zadať platbu“")
+                             .arg(QLocale().decimalPoint() + QStringLiteral("01"));
+    const TUntoldSingleOrders untold = singleOrdersLeftUntold(file);
+    EXPECT_EQ(untold.lines, QStringList{line});
+    // Taken over once: read again before it is told, it is there once.
+    EXPECT_EQ(singleOrdersLeftUntold(file).lines, QStringList{line});
+    EXPECT_EQ(singleOrderSteps(folder), QList<Step>{Step::Taken});
     ASSERT_TRUE(singleOrdersTold(file, untold.identities));
     EXPECT_TRUE(singleOrdersLeftUntold(file).lines.isEmpty());
     EXPECT_EQ(singleOrderSteps(folder), QList<Step>{Step::Kept});
@@ -429,12 +478,8 @@ TEST_P(SingleOrderRoads, AnAnswerTheRoadCannotKeepIsToldAtOnce)
         // What the database says of the order: about to be sent (no answer
         // kept), or taken and not certified.
         bool answerLost = false;
-        TOrderStore store(offlineFolder.path());
-        if (store.exists()) {
-            EXPECT_TRUE(store.open().ok);
-            for (const TStoredOrder& order : store.waiting())
-                answerLost |= order.state == Step::Sending || order.state == Step::Taken;
-        }
+        for (const Step step : singleOrderSteps(offlineFolder.path()))
+            answerLost |= step == Step::Sending || step == Step::Taken;
         EXPECT_EQ(told, answerLost);
         const QStringList atOpening = toldAtTheOpening();
         EXPECT_EQ(atOpening.size(), answerLost ? 1 : 0) << atOpening.join('\n').toStdString();
