@@ -372,14 +372,17 @@ TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store, const std::functi
         const TBankReply reply = send(query);
         const TMassAddReply added = reply.ok ? readMassAddReply(reply.text) : TMassAddReply();
         if (added.kind == TMassAddReply::Refused) {
-            store.withdrawFirst();
+            const bool withdrawn = store.withdrawFirst(&problem);
             line(added.error);
+            if (!withdrawn)
+                line(problem);
             return result;
         }
         // A refusal of the request itself: the bank did not take the order.
         // A gateway's error leaves that open, as a lost reply does.
         if (!reply.ok && !reply.mayHaveBeenCarriedOut()) {
-            store.withdrawFirst();
+            if (!store.withdrawFirst(&problem))
+                line(problem);
             result.commError = reply.error;
             return result;
         }
@@ -395,7 +398,12 @@ TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store, const std::functi
                 outcome = TLostAddOutcome::Unknown;
             switch (outcome) {
             case TLostAddOutcome::NotAdded:
-                store.withdrawFirst();
+                if (!store.withdrawFirst(&problem)) {
+                    line(QStringLiteral("Banka na príkaz %1 neodpovedala; v jej zozname hromadnej platby nie je. ")
+                             .arg(which)
+                         + problem);
+                    return result;
+                }
                 line(QStringLiteral("Banka na príkaz %1 neodpovedala; v jej zozname hromadnej platby nie je, "
                                     "zostáva v zozname na odoslanie.")
                          .arg(which));

@@ -186,8 +186,10 @@ public:
     // there, and recorded as the bank's.
     virtual bool handOverFirst(QString* problem) = 0;
     // The bank refused the first waiting order or never got it: it stays
-    // waiting and is no longer written down as the bank's.
-    virtual void withdrawFirst() = 0;
+    // waiting and is no longer written down as the bank's. False, with what
+    // went wrong for the user, when that could not be written: the order is
+    // then still written down as one the bank may hold.
+    virtual bool withdrawFirst(QString* problem) = 0;
     // Said before handOverFirst when the reply could not show whether the
     // bank took the order.
     virtual void firstMayBeTaken() {}
@@ -225,8 +227,8 @@ struct TOfflineSendProgress {
 // Sends the waiting orders one by one ("pa" = 1) and stops at the first
 // that is refused or unanswered; each order is recorded before it is sent
 // and handed over before the next is sent. An order that cannot be
-// recorded is not sent; one whose hand-over could not be written stops the
-// send too. An empty list sends nothing.
+// recorded is not sent; one whose hand-over or refusal could not be written
+// is told, and the send stops there. An empty list sends nothing.
 TOfflineSendResult sendOfflineOrders(TOfflineSendStore& store,
                                      const std::function<TBankReply(const TQuery&)>& send,
                                      const TOfflineSendProgress& progress);

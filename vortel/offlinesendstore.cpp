@@ -215,7 +215,7 @@ bool TOfflineFileSendStore::handOverFirst(QString* problem)
     return true;
 }
 
-void TOfflineFileSendStore::withdrawFirst()
+bool TOfflineFileSendStore::withdrawFirst(QString* problem)
 {
     const int index = inFlight_;
     inFlight_ = -1;
@@ -225,7 +225,14 @@ void TOfflineFileSendStore::withdrawFirst()
     refused.step = orderroadformat::Step::Refused;
     refused.order = inFlightOrder_;
     refused.batch = batch_;
-    road_.settle(outcomeRoom_, refused);
+    // Not written, the road still says the bank may have the order: the
+    // record keeps it and the list its mark, as a run that ended before
+    // the refusal leaves them, so that every file says the same and the
+    // next opening tells it with its record. Told, and the send stops.
+    if (const TListResult said = road_.settle(outcomeRoom_, refused); !said) {
+        *problem = TOrderRoad::outcomeNotKeptText(said);
+        return false;
+    }
     // The record next: a run that ends between the two leaves a mark whose
     // record no longer holds the order, which counts for nothing.
     const bool kept = handed_.isEmpty() ? (record_.drop(), true) : record_.keep(handed_).ok;
@@ -238,7 +245,10 @@ void TOfflineFileSendStore::withdrawFirst()
         lost.push_back(*mark);
         list_.setLostMarks(std::move(lost));
     }
+    // Marks not rewritten name a record that no longer holds the order, or
+    // none: they count for nothing once the road says the refusal.
     file_.saveMarks(list_);
+    return true;
 }
 
 bool TOfflineFileSendStore::finish() const

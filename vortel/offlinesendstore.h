@@ -50,7 +50,7 @@ public:
     TQuery firstQuery() const override;
     bool recordFirst(QString* problem) override;
     bool handOverFirst(QString* problem) override;
-    void withdrawFirst() override;
+    bool withdrawFirst(QString* problem) override;
     void firstMayBeTaken() override { unknown_ = true; }
 
     // The bank's batch the orders go into, as the orders' road names it.

@@ -11,7 +11,9 @@
 //   orders(id, state, finished, batch, place, where_, out_of_list, cents, content)
 //       one row an order; `finished` orders (carried out, removed, refused
 //       and out of the list, dropped) are left out of the partial index the
-//       opening reads, so what it reads is what is still on the way.
+//       opening reads, so what it reads is what is still on the way. The
+//       program keeps every order on the road now: single orders an earlier
+//       version kept here are read once, to be put on it (singleorderroad.h).
 //   steps(seq, order_id, step, batch, place, where_, cents, content)
 //       the history, one row a step, read only for one order.
 //   road(seq, step, order_id, batch, place, where_, content)

@@ -7,11 +7,10 @@
 
 #include "common/text/numfmt.h"
 
-#include <QFileInfo>
-
 namespace vortel {
 
 using orderroadformat::Step;
+using orderroadformat::Frame;
 using orderroadformat::OrderState;
 
 namespace {
@@ -93,55 +92,71 @@ bool storedWaitsUntold(const TStoredOrder& order)
         && (order.state == Step::Sending || order.state == Step::Taken || order.state == Step::Unknown);
 }
 
-// A folder whose single orders were kept in the record of the roads
-// ("OffData.bnk.cesta") by an earlier version: those still untold are taken
-// into the database, then marked told on the record. A run that ends
-// between the two tells them once more, never less.
-void takeOverSingleOrders(const QString& folder, TOrderStore& store)
+// A single order's first steps on the road: about to be sent, and out of
+// any list from then on, so that no order of the list is ever taken for it.
+QList<Frame> singleOrderBegun(quint64 order, const QString& where, const TPlatbaData& content)
 {
-    const TOrderRoad road(folder);
-    if (!road.begun())
-        return;
-    const TRoadLoad known = road.load();
-    QList<TStoredStep> copies;
-    QList<quint64> taken;
-    for (const OrderState& order : known.orders) {
-        if (!waitsUntold(order) || !order.content)
+    Frame sending;
+    sending.step = Step::Sending;
+    sending.order = order;
+    sending.where = where;
+    sending.content = content;
+    Frame apart;
+    apart.step = Step::OutOfList;
+    apart.order = order;
+    return {sending, apart};
+}
+
+// A folder whose single orders an earlier version kept in the database's
+// own table of orders (orderstore.h) apart from the road: those still
+// untold are put on the road, then marked told in that table. A run that
+// ends between the two tells them once more, never less.
+bool takeOverStoredSingleOrders(const QString& folder, const TOrderRoad& road, const TRoadLoad& known)
+{
+    TOrderStore store(folder);
+    if (!known.ok() || !store.exists() || !store.open())
+        return false;
+    QList<Frame> frames;
+    QList<std::pair<quint64, TStoredStep>> told;
+    TStoredStep kept;
+    kept.step = Step::Kept;
+    quint64 next = known.nextOrder();
+    for (const TStoredOrder& order : store.waiting()) {
+        if (!storedWaitsUntold(order) || !order.content)
             continue;
-        TStoredStep copy;
-        copy.step = order.step;
-        copy.where = order.where;
-        copy.content = order.content;
-        copy.cents = centsOnRoad(*order.content);
-        copies << copy;
-        taken << order.order;
+        // The whole cents beside the order, where the road keeps them.
+        TPlatbaData content = *order.content;
+        content.Doklad = QString::number(order.cents);
+        frames += singleOrderBegun(next, order.where, content);
+        if (order.state != Step::Sending) {
+            Frame outcome;
+            outcome.step = order.state;
+            outcome.order = next;
+            frames += outcome;
+        }
+        ++next;
+        told.append({order.id, kept});
     }
-    if (copies.isEmpty())
-        return;
-    TStoreResult added;
-    store.addAll(copies, &added);
-    if (added)
-        road.stepEach([&taken](const OrderState& order) { return taken.contains(order.order); }, Step::Kept);
+    if (frames.isEmpty() || !road.append(frames))
+        return false;
+    store.record(told);
+    return true;
 }
 
 } // namespace
 
-// Single orders are kept in the orders' database (orderstore.h): each step
-// one transaction, the amount in whole cents beside the order.
+// Single orders go on the orders' road as the list's do (orderroad.h):
+// each step one transaction, the amount in whole cents in the order's
+// `Doklad`.
 TListResult TSingleOrderRoad::sending(const TPlatbaData& order)
 {
-    TOrderStore store(folder_);
-    if (const TStoreResult opened = store.open(); !opened)
-        return {false, opened.message};
-    TStoredStep step;
-    step.step = Step::Sending;
-    step.where = singleOrderWhere(kind_);
-    step.content = order;
-    step.cents = centsOnRoad(order);
-    TStoreResult kept;
-    const quint64 id = store.add(step, &kept);
-    if (!kept)
-        return {false, kept.message};
+    const TOrderRoad road(folder_);
+    const TRoadLoad known = road.load();
+    if (!known.ok())
+        return {false, known.message};
+    const quint64 id = known.nextOrder();
+    if (const TListResult kept = road.append(singleOrderBegun(id, singleOrderWhere(kind_), order)); !kept)
+        return kept;
     order_ = id;
     return {true, QString()};
 }
@@ -150,49 +165,42 @@ TListResult TSingleOrderRoad::answered(Step step) const
 {
     if (order_ == 0)
         return {true, QString()};
-    TStoredStep outcome;
+    Frame outcome;
     outcome.step = step;
-    // Should the database refuse even this (a disk that filled since the
-    // order was sent), it still says the order is about to be sent: the
-    // next opening tells that the bank may have it, which is the side that
-    // never sends it twice; the caller tells the person so.
-    TOrderStore store(folder_);
-    TStoreResult kept = store.open();
-    if (kept)
-        kept = store.record(order_, outcome);
-    return {kept.ok, kept.message};
+    outcome.order = order_;
+    // Should the road refuse even this (a disk that filled since the order
+    // was sent), it still says the order is about to be sent: the next
+    // opening tells that the bank may have it, which is the side that never
+    // sends it twice; the caller tells the person so.
+    return TOrderRoad(folder_).append(outcome);
 }
 
 TListResult TSingleOrderRoad::certified() const
 {
     if (order_ == 0)
         return {true, QString()};
-    TOrderStore store(folder_);
-    TStoreResult done = store.open();
-    if (done) {
-        TStoredStep step;
-        step.step = Step::Done;
-        done = store.record(order_, step);
-    }
-    return {done.ok, done.message};
+    Frame done;
+    done.step = Step::Done;
+    done.order = order_;
+    return TOrderRoad(folder_).append(done);
 }
 
 TUntoldSingleOrders singleOrdersLeftUntold(const TOffLineFile& file)
 {
     TUntoldSingleOrders out;
-    TOrderStore store(file.folder());
-    // A folder never sent a single order from has no database to read; the
-    // record of an earlier version may still hold some.
-    if (!store.exists() && !QFileInfo::exists(TOrderRoad(file.folder()).recordPath()))
+    const TOrderRoad road(file.folder());
+    // A folder never sent a single order from has no road to read (nor a
+    // database an earlier version kept them in apart from the road).
+    if (!road.begun() && !TOrderStore(file.folder()).exists())
         return out;
-    if (!store.open())
-        return out;
-    takeOverSingleOrders(file.folder(), store);
-    for (const TStoredOrder& order : store.waiting()) {
-        if (!storedWaitsUntold(order) || !order.content)
+    TRoadLoad known = road.load();
+    if (takeOverStoredSingleOrders(file.folder(), road, known))
+        known = road.load();
+    for (const OrderState& order : std::as_const(known.orders)) {
+        if (!waitsUntold(order) || !order.content)
             continue;
-        out.identities.append(order.id);
-        out.lines.append(singleOrderLine(order.where, *order.content, order.cents));
+        out.identities.append(order.order);
+        out.lines.append(singleOrderLine(order.where, *order.content, centsOnRoad(*order.content)));
     }
     return out;
 }
@@ -209,19 +217,14 @@ QString singleOrdersByEarlierRunText(const QStringList& lines)
 
 TListResult singleOrdersTold(const TOffLineFile& file, const QList<quint64>& which)
 {
-    TOrderStore store(file.folder());
-    if (!store.exists())
+    const TOrderRoad road(file.folder());
+    if (!road.begun())
         return {true, QString()};
-    if (const TStoreResult opened = store.open(); !opened)
-        return {false, opened.message};
-    QList<std::pair<quint64, TStoredStep>> told;
-    TStoredStep kept;
-    kept.step = Step::Kept;
-    for (const TStoredOrder& order : store.waiting())
-        if (storedWaitsUntold(order) && (which.isEmpty() || which.contains(order.id)))
-            told.append({order.id, kept});
-    const TStoreResult written = store.record(told);
-    return {written.ok, written.message};
+    return road.stepEach(
+        [&which](const OrderState& order) {
+            return waitsUntold(order) && (which.isEmpty() || which.contains(order.order));
+        },
+        Step::Kept);
 }
 
 } // namespace vortel

@@ -1,14 +1,16 @@
 #pragma once
 // The road of an order sent to the bank on its own: the domestic order of
-// "Zadať platbu" and the foreign payment of the wizard, kept in the orders'
-// database (orderstore.h) with its amount in whole cents. It is about to be
-// sent before its request leaves (committed before), then taken (it waits
-// for its certification), refused, unknown (the reply was lost or could not
-// be read) or carried out, as the bank's reply says; carried out once its
+// "Zadať platbu" and the foreign payment of the wizard, on the orders' road
+// (orderroad.h) beside the list's orders, out of any list from its first
+// step, with its amount in whole cents. It is about to be sent before its
+// request leaves (committed before), then taken (it waits for its
+// certification), refused, unknown (the reply was lost or could not be
+// read) or carried out, as the bank's reply says; carried out once its
 // certification is confirmed. Such an order is in no list and no file: its
 // road alone says, at the next opening, that a run ended before the person
-// saw what became of it. Those an earlier version kept in the record of the
-// roads are taken over at the first opening that reads them.
+// saw what became of it. Those an earlier version kept apart from the road,
+// in the database's table of orders (orderstore.h), are put on the road at
+// the first opening that reads them.
 #include "vortel/domesticorder.h"
 #include "vortel/foreignpayment.h"
 #include "vortel/offlinelistfile.h"

@@ -201,7 +201,11 @@ public:
         waiting.removeFirst();
         return true;
     }
-    void withdrawFirst() override { record = sent; }
+    bool withdrawFirst(QString*) override
+    {
+        record = sent;
+        return true;
+    }
 };
 
 QString added(const QString& vs)

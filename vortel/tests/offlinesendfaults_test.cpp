@@ -225,7 +225,7 @@ TEST(OfflineSendFaults, AKillAtEveryWriteLeavesEveryOrderOnceAndTellsWhatTheBank
                 TQuery firstQuery() const override { return inner_.firstQuery(); }
                 bool recordFirst(QString* problem) override { return around([&] { return inner_.recordFirst(problem); }); }
                 bool handOverFirst(QString* problem) override { return around([&] { return inner_.handOverFirst(problem); }); }
-                void withdrawFirst() override { around([&] { inner_.withdrawFirst(); return true; }); }
+                bool withdrawFirst(QString* problem) override { return around([&] { return inner_.withdrawFirst(problem); }); }
             private:
                 bool around(const std::function<bool()>& step)
                 {
@@ -397,6 +397,85 @@ TEST(OfflineSendFaults, AStepOfTheSendTheDatabaseCannotKeepIsToldAndEndsTheSend)
     EXPECT_GT(told, 0);
 }
 
+
+// The bank refuses the second order (in its reply, or the request itself),
+// or its list shows a lost reply's order is not there, while the orders'
+// database cannot be written (a disk that filled): that the bank has it
+// not cannot be kept, which is told after what the bank said, and the send
+// stops. The order stays the bank's as far as every file says (its record
+// holds it, the list marks it): the next send leaves it out, never sends
+// it unasked. Before, the unkept refusal went untold.
+TEST(OfflineSendFaults, ARefusalTheDatabaseCannotKeepIsToldAndEndsTheSend)
+{
+    const QStringList all = symbolsFrom(3);
+    bool full = false;
+    orderstorewrites::setSeam([&full](orderstorewrites::Call call, const char*) {
+        return call == orderstorewrites::Call::Write && full ? 13 /* SQLITE_FULL */ : 0;
+    });
+    struct RefusalSeamOff {
+        ~RefusalSeamOff() { orderstorewrites::setSeam({}); }
+    } seamOff;
+    enum class Answer { Refused, RequestRefused, NotInTheList };
+    for (const Answer answer : {Answer::Refused, Answer::RequestRefused, Answer::NotInTheList}) {
+        SCOPED_TRACE(int(answer));
+        full = false;
+        QTemporaryDir dir;
+        const TOffLineFile file(dir.path());
+        ASSERT_TRUE(file.save(offlineListOf(all)));
+        const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
+        TOfflineFileSendStore store(file, record);
+        QString message;
+        ASSERT_TRUE(store.open(&message)) << message.toStdString();
+        QStringList bank;
+        QStringList lines;
+        TOfflineSendProgress progress;
+        progress.line = [&lines](const QString& line) { lines << line; };
+        progress.lostReply = [] { return TLostAddOutcome::NotAdded; };
+        const TOfflineSendResult result = sendOfflineOrders(
+            store,
+            [&](const TQuery& query) {
+                bank << vsOf(query);
+                if (bank.size() < 2)
+                    return accepted(vsOf(query));
+                full = true;
+                TBankReply reply;
+                switch (answer) {
+                case Answer::Refused:
+                    return refused();
+                case Answer::RequestRefused:
+                    reply.answered = true;
+                    reply.status = 403;
+                    reply.error = QStringLiteral("HTTP 403");
+                    return reply;
+                case Answer::NotInTheList:
+                    reply.ok = true;
+                    reply.answered = true;
+                    reply.text = QStringLiteral("<result>?</result>");
+                    return reply;
+                }
+                return reply;
+            },
+            progress);
+        full = false;
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(bank, all.mid(0, 2));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().contains(QStringLiteral("Čo banka s príkazom urobila, záznam preto neuvádza: pri "
+                                                         "ďalšom otvorení ho program uvedie ako príkaz, ktorý banka "
+                                                         "dostala alebo mohla dostať.")))
+            << lines.join('\n').toStdString();
+        EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("zostáva v zozname na odoslanie")))
+            << lines.join('\n').toStdString();
+        EXPECT_EQ(recordedIn(dir.path()), all.mid(0, 2));
+        // The next send: the order the bank may have is left out, nothing
+        // equal to it is asked about or sent.
+        TOfflineFileSendStore next(file, THandOverRecord::begin(dir.path(), kHandOverMoment.addDays(1)));
+        ASSERT_TRUE(next.open(&message)) << message.toStdString();
+        EXPECT_TRUE(next.unsure().isEmpty());
+        EXPECT_EQ(next.count(), 1);
+        EXPECT_EQ(symbolsOf(next.list()), all.mid(2));
+    }
+}
 
 // A record, or a list, that is no regular file is refused at once: a FIFO
 // nothing writes into, a link to a device that never ends.

@@ -57,7 +57,7 @@ TEST(OfflineSendStore, EachOrderIsRecordedBeforeItIsSentAndLeavesTheListOnceTheB
     // The bank refuses the next one: it stays in the list, leaves the record.
     ASSERT_TRUE(store.recordFirst(&message));
     EXPECT_EQ(recorded(record), QStringList({"1", "2"}));
-    store.withdrawFirst();
+    EXPECT_TRUE(store.withdrawFirst(&message)) << message.toStdString();
     EXPECT_EQ(recorded(record), QStringList{"1"});
     EXPECT_EQ(symbolsOf(file.load().list), QStringList({"2", "3"}));
     EXPECT_EQ(symbolsOf(store.handedOver()), QStringList{"1"});
@@ -125,7 +125,7 @@ TEST(OfflineSendStore, NoOrderIsEverInNeitherFile)
     TOfflineFileSendStore refused(TOffLineFile(dir.path()), other);
     ASSERT_TRUE(refused.open(&message));
     ASSERT_TRUE(refused.recordFirst(&message));
-    refused.withdrawFirst();
+    EXPECT_TRUE(refused.withdrawFirst(&message)) << message.toStdString();
     EXPECT_FALSE(QFile::exists(other.filePath()));
     EXPECT_FALSE(QFile::exists(other.markPath()));
 }

@@ -76,15 +76,16 @@ TEST(OrderRoadSend, ARefusalThatTheFilesCannotSayIsNeverTakenForTheBanks)
         ASSERT_NO_FATAL_FAILURE(handOver(store, 1));
         QString message;
         ASSERT_TRUE(store.recordFirst(&message));
+        bool withdrawn = false;
         if (room) {
             fixtures::FileSizeLimit limit{*room};
             ASSERT_TRUE(limit.ok());
-            store.withdrawFirst();
+            withdrawn = store.withdrawFirst(&message);
         } else {
             const auto readOnly = QFileDevice::ReadOwner;
             ASSERT_TRUE(QFile::setPermissions(record.filePath(), readOnly));
             ASSERT_TRUE(QFile::setPermissions(file.marksPath(), readOnly));
-            store.withdrawFirst();
+            withdrawn = store.withdrawFirst(&message);
             ASSERT_TRUE(QFile::setPermissions(record.filePath(), readOnly | QFileDevice::WriteOwner));
             ASSERT_TRUE(QFile::setPermissions(file.marksPath(), readOnly | QFileDevice::WriteOwner));
         }
@@ -94,6 +95,8 @@ TEST(OrderRoadSend, ARefusalThatTheFilesCannotSayIsNeverTakenForTheBanks)
         ASSERT_EQ(road.orders.size(), 3);
         EXPECT_EQ(road.orders.value(1).step, orderroadformat::Step::Taken);
         const bool said = road.orders.value(2).step == orderroadformat::Step::Refused;
+        // A refusal the road could not keep is told.
+        EXPECT_EQ(withdrawn, said) << message.toStdString();
         if (!room) {
             // Only the record and the marks were refused: the road says it.
             EXPECT_TRUE(said);

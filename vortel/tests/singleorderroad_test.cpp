@@ -36,6 +36,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace vortel {
@@ -63,16 +64,20 @@ QList<Step> roadSteps(const QString& folder)
     return steps;
 }
 
-// The single orders' alone, as the orders' database holds them.
+// The single orders' alone, each where its road stands now (carried out
+// and settled ones included: folded from the whole road).
 QList<Step> singleOrderSteps(const QString& folder)
 {
     QList<Step> steps;
-    TOrderStore store(folder);
-    if (!store.exists())
+    if (!TOrderRoad(folder).begun())
         return steps;
+    TOrderStore store(folder);
     EXPECT_TRUE(store.open().ok);
-    for (quint64 id = 1; const std::optional<TStoredOrder> order = store.order(id); ++id)
-        steps << order->state;
+    const std::optional<QList<orderroadformat::Frame>> whole = store.roadFrames();
+    EXPECT_TRUE(whole);
+    for (const orderroadformat::OrderState& order : orderroadformat::fold(whole.value_or(QList<orderroadformat::Frame>{})))
+        if (isSingleOrder(order))
+            steps << order.step;
     return steps;
 }
 
@@ -201,6 +206,51 @@ TEST(OrderRoadSteps, SingleOrdersOnTheRecordOfAnEarlierVersionAreToldOnceFromThe
                                         .arg(QLocale().decimalPoint() + QStringLiteral("01")));
     ASSERT_TRUE(singleOrdersTold(file, untold.identities));
     EXPECT_TRUE(singleOrdersLeftUntold(file).lines.isEmpty());
+    EXPECT_EQ(singleOrderSteps(folder), QList<Step>({Step::Kept, Step::Done}));
+}
+
+// A database of the version that kept single orders in a table of their
+// own, apart from the list's road: the one whose outcome no one saw is put
+// on the road at the opening and told once, with its amount to the cent;
+// those carried out or told are not.
+TEST(OrderRoadSteps, SingleOrdersKeptApartFromTheRoadAreToldOnceFromIt)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    TDomesticOrder typed;
+    typed.number = QStringLiteral("2611223344");
+    typed.bankCode = QStringLiteral("0900");
+    typed.vs = QStringLiteral("79");
+    {
+        TOrderStore store(folder);
+        ASSERT_TRUE(store.open().ok);
+        for (const auto& [cents, outcome] : {std::pair{qint64(15000001), Step::Taken},
+                                             std::pair{qint64(2000), Step::Done}, std::pair{qint64(3000), Step::Kept}}) {
+            TStoredStep sending;
+            sending.step = Step::Sending;
+            sending.where = singleOrderWhere(TSingleOrderKind::Domestic);
+            sending.content = domesticOrderOnRoad(typed, cents);
+            sending.cents = cents;
+            TStoreResult added;
+            const quint64 id = store.add(sending, &added);
+            ASSERT_TRUE(added) << added.message.toStdString();
+            TStoredStep step;
+            step.step = outcome;
+            ASSERT_TRUE(store.record(id, step));
+        }
+        ASSERT_FALSE(store.roadBegun());
+    }
+    const TOffLineFile file(folder);
+    const QString line = QStringLiteral("platbu 150000%1 EUR na účet 0-2611223344/0900, VS 79, ŠS 0 zadanú tlačidlom "
+                                        "„Zadať platbu“")
+                             .arg(QLocale().decimalPoint() + QStringLiteral("01"));
+    const TUntoldSingleOrders untold = singleOrdersLeftUntold(file);
+    EXPECT_EQ(untold.lines, QStringList{line});
+    // Taken over once: read again before it is told, it is there once.
+    EXPECT_EQ(singleOrdersLeftUntold(file).lines, QStringList{line});
+    EXPECT_EQ(singleOrderSteps(folder), QList<Step>{Step::Taken});
+    ASSERT_TRUE(singleOrdersTold(file, untold.identities));
+    EXPECT_TRUE(singleOrdersLeftUntold(file).lines.isEmpty());
     EXPECT_EQ(singleOrderSteps(folder), QList<Step>{Step::Kept});
 }
 
@@ -305,6 +355,24 @@ namespace {
 class SingleOrderRoads : public PersonAtBank {
 protected:
     QString status() const { return person->window->findChild<QLabel*>(QStringLiteral("Status"))->text(); }
+    // `walk` while the orders' database cannot be written (a full disk).
+    template <typename Walk>
+    static void onAFullDisk(Walk walk)
+    {
+        orderstorewrites::setSeam([](orderstorewrites::Call call, const char*) {
+            return call == orderstorewrites::Call::Write ? 13 /* SQLITE_FULL */ : 0;
+        });
+        struct FullDiskOff {
+            ~FullDiskOff() { orderstorewrites::setSeam({}); }
+        } fullDiskOff;
+        walk();
+    }
+    static const QString& toldNotKept()
+    {
+        static const QString text = QStringLiteral("Že ste sa o týchto príkazoch dozvedeli, záznam preto neuvádza: pri "
+                                                   "ďalšom otvorení ich program uvedie znova.");
+        return text;
+    }
     static QString amount(const char* whole, const char* cents)
     {
         return QString::fromLatin1(whole) + QLocale().decimalPoint() + QString::fromLatin1(cents);
@@ -410,12 +478,8 @@ TEST_P(SingleOrderRoads, AnAnswerTheRoadCannotKeepIsToldAtOnce)
         // What the database says of the order: about to be sent (no answer
         // kept), or taken and not certified.
         bool answerLost = false;
-        TOrderStore store(offlineFolder.path());
-        if (store.exists()) {
-            EXPECT_TRUE(store.open().ok);
-            for (const TStoredOrder& order : store.waiting())
-                answerLost |= order.state == Step::Sending || order.state == Step::Taken;
-        }
+        for (const Step step : singleOrderSteps(offlineFolder.path()))
+            answerLost |= step == Step::Sending || step == Step::Taken;
         EXPECT_EQ(told, answerLost);
         const QStringList atOpening = toldAtTheOpening();
         EXPECT_EQ(atOpening.size(), answerLost ? 1 : 0) << atOpening.join('\n').toStdString();
@@ -479,18 +543,9 @@ TEST_P(SingleOrderRoads, HandedOverOrdersWhoseTellingCannotBeKeptAreToldSoAndAga
     const TOffLineFile file(offlineFolder.path());
     const THandOverRecord record = sendsteps::handedOver(file, offlineListOf({"1", "2", "3"}), kSendMoment, 1);
     ASSERT_FALSE(HasFatalFailure());
-    const QString notKept = QStringLiteral("Že ste sa o týchto príkazoch dozvedeli, záznam preto neuvádza: pri ďalšom "
-                                           "otvorení ich program uvedie znova.");
+    const QString notKept = toldNotKept();
     QStringList full;
-    {
-        orderstorewrites::setSeam([](orderstorewrites::Call call, const char*) {
-            return call == orderstorewrites::Call::Write ? 13 /* SQLITE_FULL */ : 0;
-        });
-        struct FullDiskOff {
-            ~FullDiskOff() { orderstorewrites::setSeam({}); }
-        } fullDiskOff;
-        full = toldAtTheOpening();
-    }
+    onAFullDisk([&] { full = toldAtTheOpening(); });
     const QString recordPath = QDir::toNativeSeparators(record.filePath());
     auto handOverIn = [&recordPath](const QStringList& told) {
         return std::count_if(told.begin(), told.end(),
@@ -503,6 +558,65 @@ TEST_P(SingleOrderRoads, HandedOverOrdersWhoseTellingCannotBeKeptAreToldSoAndAga
     EXPECT_TRUE(again.filter(notKept).isEmpty()) << again.join('\n').toStdString();
     const QStringList then = toldAtTheOpening();
     EXPECT_EQ(handOverIn(then), 0) << then.join('\n').toStdString();
+}
+
+// An order sent on its own and an order added online, each of a run that
+// ended before the person saw what the bank did, told at the opening while
+// the orders' database cannot be written: the person learns that it could
+// not be kept that they were told, and the next opening tells the order
+// again; once kept, never more. Before, the failed write went untold.
+TEST_P(SingleOrderRoads, OrdersOfAnEarlierRunWhoseTellingCannotBeKeptAreToldSoAndAgain)
+{
+    const struct {
+        const char* name;
+        std::function<void(Person&)> leave;
+        const char* told;
+    } roads[] = {
+        {"single",
+         [this](Person& p) {
+             bank.garbleNextReplyTo(bankpages::kDomestic);
+             p.enterDomestic();
+         },
+         "zadanú tlačidlom „Zadať platbu“"},
+        {"online", [](Person& p) { p.addOnline(); }, "tlačidlom „Pridať ONLINE“"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.leave(*person);
+        const QString order = QString::fromUtf8(road.told);
+        auto tellsOrder = [&order](const QStringList& told) { return told.filter(order).size(); };
+        QStringList full;
+        onAFullDisk([&] { full = toldAtTheOpening(); });
+        EXPECT_EQ(tellsOrder(full), 1) << full.join('\n').toStdString();
+        EXPECT_EQ(full.filter(toldNotKept()).size(), 1) << full.join('\n').toStdString();
+        const QStringList again = toldAtTheOpening();
+        EXPECT_EQ(tellsOrder(again), 1) << again.join('\n').toStdString();
+        EXPECT_TRUE(again.filter(toldNotKept()).isEmpty()) << again.join('\n').toStdString();
+        const QStringList then = toldAtTheOpening();
+        EXPECT_EQ(tellsOrder(then), 0) << then.join('\n').toStdString();
+        person->logIn();
+    }
+}
+
+// A single order whose certification waits on the page when the person
+// logs out while the orders' database cannot be written: told that the
+// logout could not be kept, and the next opening tells the order, once.
+// Before, the failed write went untold and the next opening told an order
+// whose outcome the person had seen without a word why.
+TEST_P(SingleOrderRoads, ALogoutThatCannotKeepWhatWasSeenSaysSoAndTheOpeningTellsItOnce)
+{
+    person->enterForeign();
+    ASSERT_EQ(bank.payments().size(), 1);
+    const std::size_t before = dialogs.shown().size();
+    onAFullDisk([&] { person->logOut(); });
+    ASSERT_FALSE(person->window->loggedIn());
+    QStringList atLogout;
+    for (std::size_t i = before; i < dialogs.shown().size(); ++i)
+        atLogout << dialogs.shown()[i].text;
+    EXPECT_EQ(atLogout.filter(toldNotKept()).size(), 1) << atLogout.join('\n').toStdString();
+    const QStringList again = toldAtTheOpening();
+    EXPECT_EQ(again.filter(QStringLiteral("zahraničnú platbu")).size(), 1) << again.join('\n').toStdString();
+    EXPECT_TRUE(toldAtTheOpening().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SingleOrderRoads, ::testing::Values("sk", "C"));

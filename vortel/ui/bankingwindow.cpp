@@ -585,13 +585,13 @@ void TFBanking::logoutSequence()
             // The batch's online orders were asked about with the logout:
             // told, never told again at the next opening.
             const quint32 batch = roadBatch_;
-            onlineOrdersTold(offlineFile(), [batch](const orderroadformat::OrderState& order) {
+            tellToldNotKept(onlineOrdersTold(offlineFile(), [batch](const orderroadformat::OrderState& order) {
                 return batch != 0 && order.batch == batch;
-            });
+            }));
             // A single order's outcome was shown when its reply came (or
             // its certification waits on the page): the login ends, not
             // the run, and the next opening has nothing to tell of it.
-            singleOrdersTold(offlineFile());
+            tellToldNotKept(singleOrdersTold(offlineFile()));
             massPayment_.loggedOut();
             batchAccountRow_ = -1;
             batchOrders_ = TOfflineList();

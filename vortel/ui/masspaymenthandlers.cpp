@@ -323,9 +323,9 @@ void TFBanking::tellHandOversLeftUntold()
     // and says whether anyone was told.
     if (const TUntoldOnlineOrders online = onlineOrdersLeftUntold(file); !online.orders.isEmpty()) {
         MyMessage(QStringLiteral("Upozornenie"), onlineAddedByEarlierRunText(online), mesgo::kNotice);
-        onlineOrdersTold(file, [&online](const orderroadformat::OrderState& order) {
+        tellToldNotKept(onlineOrdersTold(file, [&online](const orderroadformat::OrderState& order) {
             return online.identities.contains(order.order);
-        });
+        }));
     }
     // So do orders sent on their own. The opening tells them though no
     // page of the window did: a run that ended while the bank held such an
@@ -333,7 +333,7 @@ void TFBanking::tellHandOversLeftUntold()
     // typed it would otherwise never learn that the bank may have it.
     if (const TUntoldSingleOrders single = singleOrdersLeftUntold(file); !single.lines.isEmpty()) {
         MyMessage(QStringLiteral("Upozornenie"), singleOrdersByEarlierRunText(single.lines), mesgo::kNotice);
-        singleOrdersTold(file, single.identities);
+        tellToldNotKept(singleOrdersTold(file, single.identities));
     }
 }
 
