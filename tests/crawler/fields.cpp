@@ -91,15 +91,17 @@ QStringList namedParentsOf(const QWidget* w)
     return names;
 }
 
-// Two fields of one window named alike (a wizard's grids on two steps,
+// Two grid cells of one window named alike (a wizard's grids on two steps,
 // each named as its own page names it) are told apart by the named parents
 // that differ, the nearest first, so a walk finds the same field each time
-// whichever of them the widget tree lists first.
+// whichever of them the widget tree lists first. Lines named alike (the
+// bank's order pages, all made with their window) are walked as the first
+// of them, as before.
 void nameAlikeApart(std::vector<Field>& fields)
 {
     std::map<QString, std::vector<Field*>> byName;
     for (Field& f : fields)
-        if (f.widget)
+        if (f.widget && f.column >= 0)
             byName[f.name].push_back(&f);
     for (auto& [name, alike] : byName) {
         if (alike.size() < 2)

@@ -19,7 +19,7 @@ namespace crawler {
 
 struct Field {
     // The field's objectName; a cell: the grid's name and the column;
-    // two alike in one window are prefixed by their named parents.
+    // two cells alike in one window are prefixed by their named parents.
     QString name;
     // What it is: "číslo", "dátum", "číslice", "maska", "pole", "zoznam",
     // "číselník", "bunka".
