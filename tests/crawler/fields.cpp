@@ -9,6 +9,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
 
 namespace crawler {
 
@@ -76,7 +80,81 @@ void addGridColumns(QAbstractItemView* view, std::vector<Field>& fields)
     }
 }
 
+// The names of the widget's named parents inside its window, the nearest
+// first.
+QStringList namedParentsOf(const QWidget* w)
+{
+    QStringList names;
+    for (const QWidget* p = w->parentWidget(); p && !w->isWindow() && p != w->window(); p = p->parentWidget())
+        if (!p->objectName().isEmpty())
+            names << p->objectName();
+    return names;
+}
+
+// Two grid cells of one window named alike (a wizard's grids on two steps,
+// each named as its own page names it) are told apart by the named parents
+// that differ, the nearest first, so a walk finds the same field each time
+// whichever of them the widget tree lists first. Lines named alike (the
+// bank's order pages, all made with their window) are walked as the first
+// of them, as before.
+void nameAlikeApart(std::vector<Field>& fields)
+{
+    std::map<QString, std::vector<Field*>> byName;
+    for (Field& f : fields)
+        if (f.widget && f.column >= 0)
+            byName[f.name].push_back(&f);
+    for (auto& [name, alike] : byName) {
+        if (alike.size() < 2)
+            continue;
+        for (Field* f : alike) {
+            const QStringList parents = namedParentsOf(f->widget);
+            QString qualified = f->name;
+            for (int depth = 0; depth < parents.size(); ++depth) {
+                qualified = parents[depth] + QLatin1Char('/') + qualified;
+                const bool unique = std::none_of(alike.begin(), alike.end(), [&](const Field* other) {
+                    if (other == f)
+                        return false;
+                    const QStringList theirs = namedParentsOf(other->widget);
+                    return theirs.mid(0, depth + 1) == parents.mid(0, depth + 1);
+                });
+                if (unique)
+                    break;
+            }
+            f->name = qualified;
+        }
+    }
+}
+
 } // namespace
+
+bool namedAs(const Field& field, const QString& name)
+{
+    if (field.name == name)
+        return true;
+    // A name told apart by its parents ("FrSpPenale1/TabNaj[4]") is the
+    // field's too when the field is named alone now (the alike one not
+    // shown in the window at this step) but sits under those parents.
+    if (!field.widget || !name.contains(QLatin1Char('/')))
+        return false;
+    QStringList parts = name.split(QLatin1Char('/'));
+    const QString own = parts.takeLast();
+    if (field.name.section(QLatin1Char('/'), -1) != own)
+        return false;
+    std::reverse(parts.begin(), parts.end());
+    const QStringList parents = namedParentsOf(field.widget);
+    return parents.mid(0, parts.size()) == parts;
+}
+
+QWidget* widgetNamedAs(QWidget& window, const QString& name)
+{
+    QStringList parts = name.section(QLatin1Char('['), 0, 0).split(QLatin1Char('/'));
+    const QString own = parts.takeLast();
+    std::reverse(parts.begin(), parts.end());
+    for (QWidget* w : window.findChildren<QWidget*>(own))
+        if (namedParentsOf(w).mid(0, parts.size()) == parts)
+            return w;
+    return nullptr;
+}
 
 QAbstractItemView* Field::grid() const
 {
@@ -124,6 +202,7 @@ std::vector<Field> fieldsOf(QWidget& window)
         }
         fields.push_back({nameOf(edit), lineType(edit), edit, -1, mesgo::declaredKind(edit)});
     }
+    nameAlikeApart(fields);
     return fields;
 }
 

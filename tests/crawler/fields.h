@@ -18,7 +18,8 @@ class QAbstractItemView;
 namespace crawler {
 
 struct Field {
-    // The field's objectName; a cell: the grid's name and the column.
+    // The field's objectName; a cell: the grid's name and the column;
+    // two cells alike in one window are prefixed by their named parents.
     QString name;
     // What it is: "číslo", "dátum", "číslice", "maska", "pole", "zoznam",
     // "číselník", "bunka".
@@ -36,6 +37,13 @@ struct Field {
 
 // Every field of the window itself (not of the windows it holds).
 std::vector<Field> fieldsOf(QWidget& window);
+
+// The field goes by that name: its own, or one that tells it apart from a
+// field named alike by its named parents ("FrSpPenale1/TabNaj[4]").
+bool namedAs(const Field& field, const QString& name);
+// The widget of the window a field's name names (a grid's for a cell),
+// parents included; nullptr when none.
+QWidget* widgetNamedAs(QWidget& window, const QString& name);
 
 // "Suma (číslo) — číslo: 2 des., ≥ 0, Suma" or "… — BEZ DRUHU".
 QString describeField(const Field& field);

@@ -50,6 +50,42 @@ Work& onEveryOpening()
     return prepare;
 }
 
+// Whether the event loop has waited for the person since anything but the
+// poll's own tick was delivered. A window that starts work of its own as
+// it opens (the billing wizard's test of the prescriptions) lets events run
+// inside that work, and the poll ticks there too: worked on from inside,
+// the window takes no command until its work is done, which waits for the
+// walk. The walk begins, as a person does, once the window waits for input.
+class WaitingForInput : public QObject {
+public:
+    explicit WaitingForInput(const QTimer& poll) : poll_(poll)
+    {
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { waiting_ = true; });
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~WaitingForInput() override { QCoreApplication::instance()->removeEventFilter(this); }
+    WaitingForInput(const WaitingForInput&) = delete;
+    WaitingForInput& operator=(const WaitingForInput&) = delete;
+
+    // Asked at each tick of the poll. A window that never waits is worked
+    // on all the same after a few seconds' worth of ticks, as before.
+    bool now() { return waiting_ || ++ticksBusy_ > 5000; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &poll_)
+            waiting_ = false;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QTimer& poll_;
+    bool waiting_ = false;
+    int ticksBusy_ = 0;
+};
+
 } // namespace
 
 void setOnEveryOpening(Work prepare)
@@ -166,11 +202,14 @@ bool runOpening(const std::function<void()>& trigger, const Work& work)
         }
         closeWindow(target);
     };
+    WaitingForInput waiting(poll);
     QObject::connect(&poll, &QTimer::timeout, [&]() {
         QWidget* w = newWindow(before);
         // A modal window is worked on once its own loop runs: one shown
         // while it still fills itself in would be found half way.
         if (!w || (w->isModal() && QThread::currentThread()->loopLevel() <= outerLoops))
+            return;
+        if (w->isModal() && !waiting.now())
             return;
         poll.stop();
         workOn(w);

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -242,6 +243,57 @@ TEST_P(CrawlReach, AStepRefusedUntilItsRequiredFieldsAreFilledIsReached)
     EXPECT_FALSE(stepped->name->text().isEmpty());
     EXPECT_GE(stepped->country->currentIndex(), 0);
     EXPECT_FALSE(stepped->amount->text().isEmpty());
+}
+
+// A window that starts work of its own as it opens, letting events run
+// on the way (a test of the data with its progress bar) and taking no
+// command until it is done, as the billing wizard does.
+class WorkingAtOpening : public QDialog {
+public:
+    WorkingAtOpening()
+    {
+        setObjectName(QStringLiteral("WorkingAtOpening"));
+        setModal(true);
+        auto* layout = new QVBoxLayout(this);
+        auto* next = new QPushButton(QStringLiteral("Ďalej"), this);
+        next->setObjectName(QStringLiteral("Next"));
+        layout->addWidget(next);
+    }
+    bool working = false;
+    bool done = false;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        QTimer::singleShot(0, this, [this] {
+            working = true;
+            for (int step = 0; step < 50; ++step)
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            working = false;
+            done = true;
+        });
+    }
+};
+
+// The walk begins once the window waits for the person, not from inside
+// the work it started as it opened.
+TEST_P(CrawlReach, AWindowIsWorkedOnOnceTheWorkItStartedAsItOpenedIsDone)
+{
+    WorkingAtOpening working;
+    bool worked = false;
+    bool workingThen = true;
+    bool doneThen = false;
+    const bool found = runOpening([&] { working.exec(); },
+                                  [&](QWidget& w) {
+                                      worked = &w == &working;
+                                      workingThen = working.working;
+                                      doneThen = working.done;
+                                  });
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(worked);
+    EXPECT_FALSE(workingThen);
+    EXPECT_TRUE(doneThen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CrawlReach, ::testing::Values("sk", "C"));

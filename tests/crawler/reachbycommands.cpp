@@ -248,15 +248,15 @@ bool reachMissingField(QWidget& window, const QString& name)
         if (!w || !w->isVisible())
             return true;
         for (const Field& f : fieldsOf(window))
-            if (f.name == name)
+            if (namedAs(f, name))
                 return true;
         return false;
     };
     auto there = [&]() { return found() && w && w->isVisible(); };
     // The grid or field of that name brought forward.
-    const QString own = name.section(QLatin1Char('['), 0, 0);
-    if (auto* widget = window.findChild<QWidget*>(own))
-        fixtures::bringForward(widget);
+    QWidget* const own = widgetNamedAs(window, name);
+    if (own)
+        fixtures::bringForward(own);
     if (found())
         return there();
     for (TButtonGroup* group : window.findChildren<TButtonGroup*>()) {
@@ -273,7 +273,7 @@ bool reachMissingField(QWidget& window, const QString& name)
     }
     for (QAbstractItemView* view : rowViews(window)) {
         QPointer<QAbstractItemView> v = view;
-        if (!view->isVisible() || view->objectName() == own)
+        if (!view->isVisible() || view == own)
             continue;
         for (int row = 0; v && row < std::min(5, v->model()->rowCount(v->rootIndex())); ++row) {
             const QModelIndex index = v->model()->index(row, 0, v->rootIndex());

@@ -60,19 +60,10 @@ Field* findField(std::vector<Field>& fields, const QString& name)
     for (Field& f : fields)
         if (f.name == name)
             return &f;
+    for (Field& f : fields)
+        if (namedAs(f, name))
+            return &f;
     return nullptr;
-}
-
-// Grid cells of one window that share a name (a wizard's grids on two
-// steps, each named as its page names it): the grids are made as their
-// steps show, so which of them comes first in the widget tree, and is
-// typed into, changes with the steps shown before. Lines named alike (the
-// bank's order pages) are all made with their window: the first is the
-// same one in every run.
-bool cellsNamedAlike(const std::vector<Field>& fields, const QString& name)
-{
-    return std::count_if(fields.begin(), fields.end(),
-                         [&](const Field& f) { return f.name == name && f.grid(); }) > 1;
 }
 
 // What kind of figure the field takes: its declared kind, else what the
@@ -730,14 +721,6 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     Field* field = findField(fields, s.field);
     const Road& road = roads[s.road];
     const QString where = found.road.join(QStringLiteral(" › "));
-    // Walked as whichever of them came first, such a field would be judged
-    // by the other's kind and reached in some runs only: it is told as not
-    // walked, the same in every run, until the walk can name each apart.
-    if (cellsNamedAlike(fields, s.field)) {
-        if (unreachable_.insert(s.field).second)
-            notWalked_ << QStringLiteral("%1 › %2: pole má rovnaké meno ako iné pole okna").arg(where, s.field);
-        return true;
-    }
     if ((!field || !field->widget) && !unreachable_.count(s.field)) {
         bool reached = false;
         runClosingWhatOpens([&]() { reached = reachMissingField(window, s.field); });

@@ -169,6 +169,13 @@ void TFormSprievodca::setOk(const QString& caption, int tag)
 void TFormSprievodca::start(const TSprievodcaRezim& rezim)
 {
     dbgLog trace(kOwner, QStringLiteral("FormShow"), "()");
+    // A run left without its own closing (the window only hidden) is ended
+    // as "Zatvoriť" ends it: what its test changed outside its copy put
+    // back, and the new run starts on step 1 with "Ďalej", not with the
+    // "Dokončiť" of the step the last run was left on.
+    if (session_)
+        session_->undoOutsideChanges();
+    ClearForm();
     rezim_ = std::make_unique<TSprievodcaRezim>(rezim);
     setWindowTitle(rezim.editacia() ? QStringLiteral("Editácia údajov do vyúčtovania")
                                     : QStringLiteral("Sprievodca tvorbou vyúčtovania"));

@@ -236,6 +236,29 @@ TEST_F(WizardWindow, EveryWayOutLeavesTheDataAsItWas)
     }
 }
 
+// A run left on its last step with the window only hidden, not closed by
+// any of its ways out: the next run starts on step 1 with "Ďalej", and its
+// first click goes to step 2, computing nothing.
+TEST_F(WizardWindow, ARunHiddenOnItsLastStepLeavesTheNextRunOnStepOne)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    while (wizard.iKrok() < 8)
+        next();
+    ASSERT_EQ(child<QPushButton>(QStringLiteral("ButtonOK"))->text(), QStringLiteral("Dokončiť"));
+    wizard.hide();
+    ASSERT_NO_FATAL_FAILURE(start());
+    if (wizard.testPending())
+        wizard.TestPrTimer();
+    EXPECT_EQ(wizard.iKrok(), 1);
+    EXPECT_EQ(currentPage(), QStringLiteral("FrVyuctStart1"));
+    EXPECT_EQ(child<QPushButton>(QStringLiteral("ButtonOK"))->text(), QStringLiteral("Ďalej"));
+    next();
+    EXPECT_EQ(wizard.iKrok(), 2);
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_TRUE(model.VyuctovaniaList.isEmpty());
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+}
+
 // Step 3's "Použiť" names the owner of the selected row; a run closed with
 // an owner chosen leaves no name behind for the next run, whose step 3
 // names its own selected owner or none.

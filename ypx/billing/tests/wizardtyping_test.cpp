@@ -300,6 +300,66 @@ TEST_P(WizardTyping, ARefusedConsumptionLeftOpenStopsTheStep)
     }
 }
 
+// A good consumption typed into step 4's grid and the wizard then closed
+// by its close box or by Esc, the cell still open or already taken: a
+// question is asked whose Enter keeps the wizard open with the figure,
+// which then goes on into the billing as typed.
+TEST_P(WizardTyping, AConsumptionLeftByClosingTheWizardIsAskedAboutAndKept)
+{
+    stepTo(4);
+    wizard.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    TFrOstatne* page = wizard.consumptionPage();
+    QListWidget* items = page->items();
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier, items->visualItemRect(items->item(0)).center());
+    ASSERT_EQ(items->currentItem()->text(), QStringLiteral("Studená voda"));
+    QTableWidget* grid = page->gridA();
+    enum class Leaving { CloseBox, Escape };
+    const struct {
+        int row;
+        const char* typed;
+        double figure;
+        bool leftOpen;
+        Leaving leaving;
+    } cases[] = {
+        {0, "6,123", 6.123, true, Leaving::CloseBox},
+        {1, "12,5", 12.5, false, Leaving::CloseBox},
+        {2, "6,123", 6.123, false, Leaving::Escape},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        SCOPED_TRACE(typed.toStdString() + (c.leftOpen ? " left open" : " taken")
+                     + (c.leaving == Leaving::CloseBox ? ", close box" : ", Esc"));
+        mesgo::ScriptedDialogs dialogs;
+        // A person who reads the question presses Enter.
+        dialogs.answerBy([](const mesgo::ShownDialog& d) {
+            return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+        });
+        if (c.leftOpen)
+            ASSERT_NE(fixtures::typeInOpenCell(grid, c.row, 2, typed), nullptr);
+        else
+            ASSERT_TRUE(fixtures::typeInCell(grid, c.row, 2, typed));
+        if (c.leaving == Leaving::CloseBox)
+            wizard.close();
+        else
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &wizard, Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_EQ(dialogs.shown().size(), 1u) << "closed without a question";
+        ASSERT_TRUE(dialogs.shown()[0].enter.has_value());
+        EXPECT_EQ(*dialogs.shown()[0].enter, mesgo::DefaultAnswer::No);
+        ASSERT_TRUE(wizard.isVisible());
+        ASSERT_NE(wizard.session(), nullptr);
+        EXPECT_EQ(wizard.iKrok(), 4);
+        if (QLineEdit* open = fixtures::openCellEditor(grid)) {
+            EXPECT_EQ(open->text(), typed);
+            QTest::keyClick(open, Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !fixtures::openCellEditor(grid); }));
+        }
+        EXPECT_EQ(cellText(grid, c.row, 2), typed);
+        EXPECT_DOUBLE_EQ(itemOf(billing(c.row), QStringLiteral("Studená voda")).zaloha, c.figure);
+    }
+}
+
 // The same text left by a click on another flat's name and "Ďalej" clicked
 // right after it, before the grid has opened the refused cell again: the
 // refusal told as the cell was left stops the step all the same, and the
