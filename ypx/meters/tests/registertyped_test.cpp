@@ -460,4 +460,59 @@ TEST_P(RegisterTyped, ALongerSerialPastedIsRefusedAndUsingStoresTheSerialHeld)
     EXPECT_FALSE(registerDataFile(*model).contains(QByteArray(255, 'a')));
 }
 
+// A reading's cells opened with F2 and left unchanged (Enter, Esc), the
+// cursor moved with the arrows: no typed work. "Použiť" stays greyed, and
+// "Zatvoriť" or Esc in the grid closes without asking whether to store a
+// change that is none (once every key lit "Použiť" and the close asked).
+TEST_P(RegisterTyped, ACellOpenedAndLeftUnchangedIsNoTypedWork)
+{
+    struct Case {
+        int grid;
+        std::function<QPushButton*()> apply;
+        bool closedByEsc;
+    };
+    const Case cases[] = {
+        {0, [this] { return window->ButtonOK; }, false},
+        {1, [this] { return window->ButtonOK; }, true},
+        {4, [this] { return window->BtDomMeracUse; }, false},
+        {4, [this] { return window->BtDomMeracUse; }, true},
+    };
+    for (const Case& c : cases) {
+        const NamedGrid g = grids()[std::size_t(c.grid)];
+        SCOPED_TRACE(g.page);
+        window->show();
+        g.show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        TMeterGrid* grid = g.grid();
+        ASSERT_GT(grid->rowCount(), 1);
+        ASSERT_FALSE(c.apply()->isEnabled());
+        const QByteArray before = registerDataFile(*model);
+        const std::size_t told = dialogs.shown().size();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 3)).center());
+        ASSERT_EQ(grid->currentRow(), 1);
+        for (int column : {1, 2, 3}) {
+            for (Qt::Key end : {Qt::Key_Return, Qt::Key_Escape}) {
+                grid->setCurrentCell(1, column);
+                QTest::keyClick(grid, Qt::Key_F2);
+                QLineEdit* editor = fixtures::openCellEditor(grid);
+                ASSERT_NE(editor, nullptr) << "column " << column;
+                QTest::keyClick(editor, end);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !fixtures::openCellEditor(grid); }, 1000));
+            }
+        }
+        for (Qt::Key move : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
+            QTest::keyClick(grid, move);
+        EXPECT_FALSE(c.apply()->isEnabled()) << "nothing was typed";
+        EXPECT_EQ(dialogs.shown().size(), told) << lastMessage().toStdString();
+        if (c.closedByEsc)
+            QTest::keyClick(grid, Qt::Key_Escape);
+        else
+            QTest::mouseClick(window->ButtonStorno, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 1000)) << "the window stayed open";
+        EXPECT_EQ(dialogs.shown().size(), told) << "asked: " << lastMessage().toStdString();
+        EXPECT_EQ(registerDataFile(*model), before);
+    }
+}
+
 YPX_IN_BOTH_LOCALES(RegisterTyped);
