@@ -515,4 +515,62 @@ TEST_P(RegisterTyped, ACellOpenedAndLeftUnchangedIsNoTypedWork)
     }
 }
 
+// A reading's state emptied (Delete in its open cell) while another window
+// is active (a message read, a look at the main window), then "Použiť"
+// clicked with the mouse: the cell's own focus-out never took the empty
+// text, and the command takes it all the same. An emptied state is no
+// reading 0: it is refused naming the column, the cell stays emptied, and
+// nothing is stored until a state is typed again.
+TEST_P(RegisterTyped, AnEmptiedStateIsNoReadingAndUsingRefusesIt)
+{
+    struct Case {
+        int grid;
+        std::function<QPushButton*()> apply;
+    };
+    const Case cases[] = {
+        {0, [this] { return window->ButtonOK; }},
+        {1, [this] { return window->ButtonOK; }},
+        {4, [this] { return window->BtDomMeracUse; }},
+    };
+    for (const Case& c : cases) {
+        const NamedGrid g = grids()[std::size_t(c.grid)];
+        SCOPED_TRACE(g.page);
+        g.show();
+        TMeterGrid* grid = g.grid();
+        ASSERT_GT(grid->rowCount(), 1);
+        ASSERT_FALSE(grid->text(1, 2).isEmpty()) << "a reading with its serial";
+        const QString held = grid->text(1, 3);
+        ASSERT_FALSE(held.isEmpty());
+        const QByteArray before = registerDataFile(*model);
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        const std::size_t told = dialogs.shown().size();
+        QLineEdit* editor = fixtures::typeInOpenCell(grid, 1, 3, QString());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        ASSERT_TRUE(editor->text().isEmpty());
+        ASSERT_TRUE(c.apply()->isEnabled());
+        QTest::mouseClick(c.apply(), Qt::LeftButton);
+        QApplication::processEvents();
+        bool namedTheColumn = false;
+        for (std::size_t i = told; i < dialogs.shown().size(); ++i)
+            namedTheColumn = namedTheColumn || dialogs.shown()[i].text.contains(QStringLiteral("Stav merača: chýba stav merača"));
+        EXPECT_TRUE(namedTheColumn) << "the emptied state was not refused: " << lastMessage().toStdString();
+        EXPECT_EQ(registerDataFile(*model), before);
+        EXPECT_TRUE(grid->text(1, 3).isEmpty()) << "the state held is back: " << grid->text(1, 3).toStdString();
+        EXPECT_TRUE(c.apply()->isEnabled());
+        // The state typed again is stored, as "Použiť" stores it.
+        QLineEdit* again = fixtures::typeInOpenCell(grid, 1, 3, held);
+        ASSERT_NE(again, nullptr);
+        QTest::keyClick(again, Qt::Key_Return);
+        QApplication::processEvents();
+        QTest::mouseClick(c.apply(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(c.apply()->isEnabled());
+        EXPECT_EQ(grid->text(1, 3), held);
+    }
+}
+
 YPX_IN_BOTH_LOCALES(RegisterTyped);
