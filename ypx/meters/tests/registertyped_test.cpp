@@ -573,4 +573,48 @@ TEST_P(RegisterTyped, AnEmptiedStateIsNoReadingAndUsingRefusesIt)
     }
 }
 
+// A state of three decimals (1,125) opened with F2 and left with Enter, on
+// either desktop: the cell's own text is taken as it stands, nothing is
+// refused and "Použiť" stays greyed. On a desktop with a decimal point the
+// grid holds "1.125", which the one reader takes for thousands: the editor
+// once showed it so and refused it as ambiguous, keeping the cell open.
+TEST_P(RegisterTyped, AStateOfThreeDecimalsOpenedAndLeftIsTakenAsItStands)
+{
+    for (int i = 0; i < model->VodaList.Count(); ++i)
+        for (TMeracStav& reading : model->VodaList.Items(i)->stavy)
+            if (reading.medium == 1 && reading.stav == 10.0)
+                reading.stav = 1.125;
+    window->hide();
+    window->show();
+    grids()[0].show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TMeterGrid* grid = sv();
+    const QString held = grid->text(1, 3);
+    ASSERT_EQ(numinput::readWritten(held, numinput::anyAmount()).value, 1.125) << held.toStdString();
+    const std::size_t told = dialogs.shown().size();
+    grid->setFocus();
+    grid->setCurrentCell(1, 3);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = fixtures::openCellEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(numinput::read(editor->text(), numinput::anyAmount()).ok())
+        << "the editor shows a text the reader refuses: " << editor->text().toStdString();
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixtures::openCellEditor(grid); }, 1000))
+        << "the state held was refused: " << lastMessage().toStdString();
+    EXPECT_EQ(dialogs.shown().size(), told) << lastMessage().toStdString();
+    EXPECT_EQ(grid->text(1, 3), held);
+    EXPECT_FALSE(window->ButtonOK->isEnabled());
+    // Typed again as the editor showed it, it is the same state.
+    ASSERT_TRUE(fixtures::typeInCell(grid, 1, 3, QStringLiteral("1,1250")));
+    EXPECT_EQ(dialogs.shown().size(), told) << lastMessage().toStdString();
+    QTest::mouseClick(window->ButtonOK, Qt::LeftButton);
+    QApplication::processEvents();
+    bool stored = false;
+    for (const TMeracStav& reading : water(0).stavy)
+        stored = stored || (reading.medium == 1 && reading.stav == 1.125);
+    EXPECT_TRUE(stored);
+}
+
 YPX_IN_BOTH_LOCALES(RegisterTyped);
