@@ -146,8 +146,16 @@ QLineEdit* openCellForTyping(QAbstractItemView& view, const QModelIndex& index)
     clickCell(view, index);
     if (!v)
         return nullptr;
-    if (QLineEdit* editor = openEditor(view))
+    if (QLineEdit* editor = openEditor(view)) {
+        // A cell left open by a road before, in a window that lost its
+        // activation meanwhile: the click on the grid below took the focus
+        // from it, and keys sent to it would be typing no person can do
+        // (a command then finds the text in no field it takes). A person
+        // clicks into the open cell first.
+        if (editor->window()->focusWidget() != editor)
+            QTest::mouseClick(editor, Qt::LeftButton);
         return editor;
+    }
     view.setCurrentIndex(index);
     QTest::keyClick(&view, Qt::Key_F2);
     return v ? openEditor(view) : nullptr;

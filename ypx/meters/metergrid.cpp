@@ -176,9 +176,26 @@ void TMeterGrid::clearRefused()
     viewport()->update();
 }
 
+namespace {
+// A key that writes into the cell: a character, which opens the cell over
+// what it held. F2, the arrows, Enter, Tab, Esc and Backspace open, move
+// or leave a cell and change nothing: counted as typing, they lit
+// "Použiť" and made closing ask about a change that was none. What the
+// open cell's editor then changes is told as it changes (edit()), and a
+// text taken into the grid as the cell closes (itemChanged).
+bool writesIntoCell(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+} // namespace
+
 void TMeterGrid::keyPressEvent(QKeyEvent* event)
 {
-    Q_EMIT keyTyped();
+    if (writesIntoCell(*event))
+        Q_EMIT keyTyped();
     QTableWidget::keyPressEvent(event);
 }
 

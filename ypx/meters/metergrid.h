@@ -55,7 +55,8 @@ Q_SIGNALS:
     // or not its column may be selected.
     // not a leave signal: a move, before any cell is taken
     void rowEntered(int row);
-    // A key typed in the grid, or a cell's text changed by its editor.
+    // A character typed in the grid, or a cell's text changed by its
+    // editor; a cell opened, moved over or left unchanged is no typing.
     // not a leave signal: work begun, still open in the cell
     void keyTyped();
     // A right click over the row (-1: below the last row), at this global

@@ -1,12 +1,15 @@
 #include "ypx/meters/metergriddelegates.h"
 
 #include "common/ui/ownerdraw.h"
+#include "common/text/numfmt.h"
 #include "mesgo/fieldkind.h"
 #include "ypx/meters/meterstate.h"
+#include "ypx/meters/readingrows.h"
 #include "ypx/meters/metergrid.h"
 #include "ypx/meters/meterlook.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <algorithm>
@@ -22,6 +25,37 @@ TReadingGridDelegate::TReadingGridDelegate(Style style, QObject* parent)
     // state; the serial is a text the file holds (holdFileText).
     mesgo::declareColumnKind(this, 1, mesgo::dateKind(QStringLiteral("Dátum")));
     setNumberColumn(3, {QStringLiteral("Stav merača"), meterstate::kCellLimits, {}});
+}
+
+QString TReadingGridDelegate::editorText(const QString& held)
+{
+    if (numinput::read(held, meterstate::kCellLimits).ok())
+        return held;
+    const std::optional<double> value = numinput::readWritten(held, meterstate::kCellLimits).value;
+    if (!value)
+        return held;
+    const QString full = numfmt::formatFloat(QStringLiteral("##0.0000"), *value);
+    const numinput::Reading again = numinput::read(full, meterstate::kCellLimits);
+    return again.ok() && *again.value == *value ? full : held;
+}
+
+void TReadingGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    TNumberCellDelegate::setEditorData(editor, index);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line && index.column() == readingrows::kStav)
+        line->setText(editorText(index.data(Qt::EditRole).toString()));
+}
+
+void TReadingGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    // The state held, opened and left as it opened: nothing is written, so
+    // nothing counts as typed.
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const QString held = index.data(Qt::EditRole).toString();
+    if (line && index.column() == readingrows::kStav && line->text() == editorText(held))
+        return;
+    TNumberCellDelegate::setModelData(editor, model, index);
 }
 
 void TReadingGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const

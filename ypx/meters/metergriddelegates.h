@@ -16,8 +16,16 @@ public:
     enum Style { Flat, House };
     TReadingGridDelegate(Style style, QObject* parent);
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A state the grid holds as the program wrote it ("1.125" on a desktop
+    // with a decimal point) opens as the one reader takes it back, with all
+    // its places ("1.1250"); left so, it is the state held, not typing.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
+    // The text the state cell's editor opens with for the cell's own text.
+    static QString editorText(const QString& held);
+
     Style style_;
 };
 

@@ -16,11 +16,12 @@ inline constexpr numinput::Limits kLimits = [] {
 
 // A state cell of the register's grids may be emptied as it is typed: a
 // row left all empty is no reading, and storing names a row whose state
-// alone is missing.
+// alone is missing. An emptied state is no reading 0: it stores nothing.
 inline constexpr numinput::Limits kCellLimits = [] {
     numinput::Limits limits = kLimits;
     limits.empty = 0.0;
     limits.why = "an empty state cell is a row not typed yet; a row whose state alone is missing is refused";
+    limits.emptyIsNoFigure = true;
     return limits;
 }();
 

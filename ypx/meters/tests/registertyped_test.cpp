@@ -460,4 +460,161 @@ TEST_P(RegisterTyped, ALongerSerialPastedIsRefusedAndUsingStoresTheSerialHeld)
     EXPECT_FALSE(registerDataFile(*model).contains(QByteArray(255, 'a')));
 }
 
+// A reading's cells opened with F2 and left unchanged (Enter, Esc), the
+// cursor moved with the arrows: no typed work. "Použiť" stays greyed, and
+// "Zatvoriť" or Esc in the grid closes without asking whether to store a
+// change that is none (once every key lit "Použiť" and the close asked).
+TEST_P(RegisterTyped, ACellOpenedAndLeftUnchangedIsNoTypedWork)
+{
+    struct Case {
+        int grid;
+        std::function<QPushButton*()> apply;
+        bool closedByEsc;
+    };
+    const Case cases[] = {
+        {0, [this] { return window->ButtonOK; }, false},
+        {1, [this] { return window->ButtonOK; }, true},
+        {4, [this] { return window->BtDomMeracUse; }, false},
+        {4, [this] { return window->BtDomMeracUse; }, true},
+    };
+    for (const Case& c : cases) {
+        const NamedGrid g = grids()[std::size_t(c.grid)];
+        SCOPED_TRACE(g.page);
+        window->show();
+        g.show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        TMeterGrid* grid = g.grid();
+        ASSERT_GT(grid->rowCount(), 1);
+        ASSERT_FALSE(c.apply()->isEnabled());
+        const QByteArray before = registerDataFile(*model);
+        const std::size_t told = dialogs.shown().size();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 3)).center());
+        ASSERT_EQ(grid->currentRow(), 1);
+        for (int column : {1, 2, 3}) {
+            for (Qt::Key end : {Qt::Key_Return, Qt::Key_Escape}) {
+                grid->setCurrentCell(1, column);
+                QTest::keyClick(grid, Qt::Key_F2);
+                QLineEdit* editor = fixtures::openCellEditor(grid);
+                ASSERT_NE(editor, nullptr) << "column " << column;
+                QTest::keyClick(editor, end);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !fixtures::openCellEditor(grid); }, 1000));
+            }
+        }
+        for (Qt::Key move : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
+            QTest::keyClick(grid, move);
+        EXPECT_FALSE(c.apply()->isEnabled()) << "nothing was typed";
+        EXPECT_EQ(dialogs.shown().size(), told) << lastMessage().toStdString();
+        if (c.closedByEsc)
+            QTest::keyClick(grid, Qt::Key_Escape);
+        else
+            QTest::mouseClick(window->ButtonStorno, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 1000)) << "the window stayed open";
+        EXPECT_EQ(dialogs.shown().size(), told) << "asked: " << lastMessage().toStdString();
+        EXPECT_EQ(registerDataFile(*model), before);
+    }
+}
+
+// A reading's state emptied (Delete in its open cell) while another window
+// is active (a message read, a look at the main window), then "Použiť"
+// clicked with the mouse: the cell's own focus-out never took the empty
+// text, and the command takes it all the same. An emptied state is no
+// reading 0: it is refused naming the column, the cell stays emptied, and
+// nothing is stored until a state is typed again.
+TEST_P(RegisterTyped, AnEmptiedStateIsNoReadingAndUsingRefusesIt)
+{
+    struct Case {
+        int grid;
+        std::function<QPushButton*()> apply;
+    };
+    const Case cases[] = {
+        {0, [this] { return window->ButtonOK; }},
+        {1, [this] { return window->ButtonOK; }},
+        {4, [this] { return window->BtDomMeracUse; }},
+    };
+    for (const Case& c : cases) {
+        const NamedGrid g = grids()[std::size_t(c.grid)];
+        SCOPED_TRACE(g.page);
+        g.show();
+        TMeterGrid* grid = g.grid();
+        ASSERT_GT(grid->rowCount(), 1);
+        ASSERT_FALSE(grid->text(1, 2).isEmpty()) << "a reading with its serial";
+        const QString held = grid->text(1, 3);
+        ASSERT_FALSE(held.isEmpty());
+        const QByteArray before = registerDataFile(*model);
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        const std::size_t told = dialogs.shown().size();
+        QLineEdit* editor = fixtures::typeInOpenCell(grid, 1, 3, QString());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        ASSERT_TRUE(editor->text().isEmpty());
+        ASSERT_TRUE(c.apply()->isEnabled());
+        QTest::mouseClick(c.apply(), Qt::LeftButton);
+        QApplication::processEvents();
+        bool namedTheColumn = false;
+        for (std::size_t i = told; i < dialogs.shown().size(); ++i)
+            namedTheColumn = namedTheColumn || dialogs.shown()[i].text.contains(QStringLiteral("Stav merača: chýba stav merača"));
+        EXPECT_TRUE(namedTheColumn) << "the emptied state was not refused: " << lastMessage().toStdString();
+        EXPECT_EQ(registerDataFile(*model), before);
+        EXPECT_TRUE(grid->text(1, 3).isEmpty()) << "the state held is back: " << grid->text(1, 3).toStdString();
+        EXPECT_TRUE(c.apply()->isEnabled());
+        // The state typed again is stored, as "Použiť" stores it.
+        QLineEdit* again = fixtures::typeInOpenCell(grid, 1, 3, held);
+        ASSERT_NE(again, nullptr);
+        QTest::keyClick(again, Qt::Key_Return);
+        QApplication::processEvents();
+        QTest::mouseClick(c.apply(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(c.apply()->isEnabled());
+        EXPECT_EQ(grid->text(1, 3), held);
+    }
+}
+
+// A state of three decimals (1,125) opened with F2 and left with Enter, on
+// either desktop: the cell's own text is taken as it stands, nothing is
+// refused and "Použiť" stays greyed. On a desktop with a decimal point the
+// grid holds "1.125", which the one reader takes for thousands: the editor
+// once showed it so and refused it as ambiguous, keeping the cell open.
+TEST_P(RegisterTyped, AStateOfThreeDecimalsOpenedAndLeftIsTakenAsItStands)
+{
+    for (int i = 0; i < model->VodaList.Count(); ++i)
+        for (TMeracStav& reading : model->VodaList.Items(i)->stavy)
+            if (reading.medium == 1 && reading.stav == 10.0)
+                reading.stav = 1.125;
+    window->hide();
+    window->show();
+    grids()[0].show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TMeterGrid* grid = sv();
+    const QString held = grid->text(1, 3);
+    ASSERT_EQ(numinput::readWritten(held, numinput::anyAmount()).value, 1.125) << held.toStdString();
+    const std::size_t told = dialogs.shown().size();
+    grid->setFocus();
+    grid->setCurrentCell(1, 3);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = fixtures::openCellEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(numinput::read(editor->text(), numinput::anyAmount()).ok())
+        << "the editor shows a text the reader refuses: " << editor->text().toStdString();
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixtures::openCellEditor(grid); }, 1000))
+        << "the state held was refused: " << lastMessage().toStdString();
+    EXPECT_EQ(dialogs.shown().size(), told) << lastMessage().toStdString();
+    EXPECT_EQ(grid->text(1, 3), held);
+    EXPECT_FALSE(window->ButtonOK->isEnabled());
+    // Typed again as the editor showed it, it is the same state.
+    ASSERT_TRUE(fixtures::typeInCell(grid, 1, 3, QStringLiteral("1,1250")));
+    EXPECT_EQ(dialogs.shown().size(), told) << lastMessage().toStdString();
+    QTest::mouseClick(window->ButtonOK, Qt::LeftButton);
+    QApplication::processEvents();
+    bool stored = false;
+    for (const TMeracStav& reading : water(0).stavy)
+        stored = stored || (reading.medium == 1 && reading.stav == 1.125);
+    EXPECT_TRUE(stored);
+}
+
 YPX_IN_BOTH_LOCALES(RegisterTyped);
