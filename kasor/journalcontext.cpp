@@ -29,6 +29,16 @@ void TJournalContext::releaseJournal()
     DennikList.reset();
 }
 
+void TJournalContext::forgetCaller()
+{
+    DennikDataFile = TDataFile();
+    DennikProgSetup = nullptr;
+    fnGetObratList = nullptr;
+    fnAktualStavUctu = nullptr;
+    SuborStatusBar.clear();
+    SuborProgressBar.clear();
+}
+
 TJournalContext& context()
 {
     static TJournalContext journal;

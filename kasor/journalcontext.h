@@ -89,6 +89,9 @@ struct TJournalContext {
     void newJournal();
     // Releases the definition and the entries.
     void releaseJournal();
+    // Drops what the caller lent for its call: the bundle (its lists and
+    // its journal flag), the settings, the bars and the bank callbacks.
+    void forgetCaller();
 };
 
 TJournalContext& context();

@@ -4,6 +4,7 @@
 #include "common/trace/dbglog.h"
 
 #include <QDialog>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -52,6 +53,11 @@ void ShowDennik(QWidget* owner, int ownerIndex, const QString& fileName, QStatus
     dbgLog(QStringLiteral("kasor"), QStringLiteral("ShowDennik"), "(%d)", ownerIndex);
     TJournalContext& c = context();
     c.startCall();
+    // What the caller lent is its own and lives only as long as its call:
+    // its journal flag is a local of its command. Forgotten as the call
+    // ends, after the window is gone (its closing may still raise the
+    // flag), so nothing after it reaches into what the caller released.
+    const auto forgetLent = qScopeGuard([&c] { c.forgetCaller(); });
     c.fnGetObratList = turnovers;
     c.fnAktualStavUctu = accounts;
     std::unique_ptr<QDialog> window = windowFactory() ? windowFactory()(owner) : nullptr;

@@ -20,7 +20,9 @@ void setJournalWindowFactory(JournalWindowFactory factory);
 // callbacks, makes the window and, unless the owner index is -1, takes over
 // the bundle, the association record, the settings, the file name and the
 // bars and shows the window modally. With no window factory nothing is
-// shown. The program reads back only what the journal changed through the
+// shown. When the call ends the library keeps nothing the program lent it
+// (bundle, settings, bars, callbacks): they are the caller's, some of them
+// locals of its command. The program reads back only what the journal changed through the
 // bundle's lists and its journal flag; the flag stays raised only when the
 // owners' accounts differ from what they were when the window opened.
 void ShowDennik(QWidget* owner, int ownerIndex, const QString& fileName, QStatusBar* status,

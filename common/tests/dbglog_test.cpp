@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -61,6 +62,23 @@ TEST_F(TraceTest, MethodTextIsLiteralAndLinesAreCut)
     const QString line = dbgtrace::lines().last();
     EXPECT_EQ(line.size(), 255);
     EXPECT_TRUE(line.startsWith(QString(15, u' ') + QStringLiteral(" >> Okno::aaaa")));
+}
+
+// A line keeps its owner and method as they were when it was traced, not
+// the caller's characters: a literal's belong to the module that wrote it,
+// and a bound library's are gone once it is unloaded, while its lines wait
+// for the next report.
+TEST_F(TraceTest, ALineKeepsItsOwnerAndMethodWhateverTheyWereMadeOf)
+{
+    char16_t owner[] = u"kasor";
+    char16_t method[] = u"ShowDennik";
+    dbgLog(QString::fromRawData(reinterpret_cast<const QChar*>(owner), 5),
+           QString::fromRawData(reinterpret_cast<const QChar*>(method), 10), "(%d)", 0);
+    std::fill_n(owner, 5, u'x');
+    std::fill_n(method, 10, u'y');
+    const QStringList lines = dbgtrace::lines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0], QStringLiteral("20260305.180709 >> kasor::ShowDennik(0) "));
 }
 
 TEST_F(TraceTest, KeepsTheLastFiftyLinesAndWritesThemWithCrLf)

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QLocale>
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <gtest/gtest.h>
@@ -80,6 +81,19 @@ TEST(NumberFormat, PatternsInTheSlovakLocale)
     for (auto c = std::rbegin(cases); c != std::rend(cases); ++c)
         EXPECT_EQ(numfmt::formatFloat(QString::fromUtf8(c->pattern), c->value), sk(c->expected))
             << c->pattern << " with " << c->value << ", backwards";
+}
+
+// The last pattern is remembered, but not through the caller's characters:
+// a literal's belong to the module that wrote it (a bound library's are gone
+// once it is unloaded), and the next pattern is formatted by its own
+// sections even where the old characters now read like it.
+TEST(NumberFormat, APatternIsFormattedByItsOwnSectionsWhateverThePatternBeforeWasMadeOf)
+{
+    char16_t lent[] = u"#0.0";
+    const QString borrowed = QString::fromRawData(reinterpret_cast<const QChar*>(lent), 4);
+    EXPECT_EQ(numfmt::formatFloat(borrowed, 1.25), sk("1,3"));
+    std::copy_n(u"0.00", 4, lent);
+    EXPECT_EQ(numfmt::formatFloat(QStringLiteral("0.00"), 1.25), sk("1,25"));
 }
 
 TEST(NumberFormat, GeneralFormLikeFloatToStr)

@@ -123,7 +123,10 @@ QStringList sectionsOf(const QString& pattern)
     thread_local QStringList sections;
     if (sections.isEmpty() || pattern != last) {
         sections = splitSections(pattern);
-        last = pattern;
+        // A copy of its own: a literal pattern's characters belong to the
+        // module that wrote it, and a bound library's go when it is
+        // unloaded; the next call compares against what stays.
+        last = QString(pattern.constData(), pattern.size());
     }
     return sections;
 }

@@ -6,6 +6,7 @@
 #include "common/trace/capturedformat.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdio>
@@ -70,6 +71,16 @@ QString stampText(const ypxclock::Stamp& stamp)
     return local.toString(QStringLiteral("yyyyMMdd.HHmmss"));
 }
 
+// The text kept as characters of the buffer's own: a literal's characters
+// belong to the module that wrote it, and a bound library's go when it is
+// unloaded, while its lines stay for the next report. The entry's storage is
+// reused where it is large enough.
+void keepOwnCopy(QString& kept, const QString& text)
+{
+    kept.resize(text.size());
+    std::copy(text.cbegin(), text.cend(), kept.begin());
+}
+
 QString lineOf(const Entry& e)
 {
     QString call = e.method + (e.captured ? e.format.text() : e.expanded);
@@ -98,8 +109,8 @@ dbgLog::dbgLog(const QString& owner, const QString& method, const char* format, 
     e->stamp = stamp;
     e->sameSecond = stamp.utcSeconds == b.lastSecond;
     b.lastSecond = stamp.utcSeconds;
-    e->owner = owner;
-    e->method = method;
+    keepOwnCopy(e->owner, owner);
+    keepOwnCopy(e->method, method);
     e->expanded.clear();
     e->captured = false;
     if (format) {

@@ -9,7 +9,9 @@
 
 #include "testsupport/fixtures/journalfiles.h"
 
+#include "common/model/najomnik.h"
 #include "common/model/predpis.h"
+#include "common/model/timpplatba.h"
 #include "common/model/typx.h"
 #include "common/settings/progsetup.h"
 #include "mesgo/scripteddialogs.h"
@@ -17,6 +19,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QLibrary>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -103,6 +108,10 @@ struct SeenByWindow {
     int accounts = -1;
     double cash = -1.0;
     QString association;
+    // What the program lent the call, as the window found it.
+    const TProgSetup* setup = nullptr;
+    const int32_t* flag = nullptr;
+    bool bank = false;
 };
 
 class StandInWindow : public QDialog {
@@ -118,6 +127,9 @@ public:
         seen_.accounts = c.PocZostatky.uctyCount();
         seen_.cash = c.PocZostatky.pokladnica;
         seen_.association = c.DennikYpx.nazov;
+        seen_.setup = c.DennikProgSetup;
+        seen_.flag = c.DennikDataFile.zmenaPlatieb;
+        seen_.bank = c.fnGetObratList && c.fnAktualStavUctu;
         c.releaseJournal();
         return QDialog::Accepted;
     }
@@ -144,7 +156,7 @@ TEST(JournalEntry, EveryCallStartsAfreshAndShowsOnlyItsOwnJournal)
     EXPECT_EQ(seen.accounts, 2);
     EXPECT_EQ(seen.cash, 150.5);
     EXPECT_EQ(seen.association, QStringLiteral("SVB Pod hájom"));
-    EXPECT_EQ(kasor::context().DennikProgSetup, &setup);
+    EXPECT_EQ(seen.setup, &setup);
 
     // The second data file has no journal: none of the first one's
     // accounts or balances reach it.
@@ -159,6 +171,61 @@ TEST(JournalEntry, EveryCallStartsAfreshAndShowsOnlyItsOwnJournal)
     EXPECT_EQ(seen.windows, 3);
     EXPECT_EQ(seen.shown, 2);
     kasor::setJournalWindowFactory({});
+}
+
+QList<TImpPlatba> lentNoTurnovers(TProgSetup*, TGetObratySetup*, int, QProgressBar*, int* status)
+{
+    *status = 0;
+    return {};
+}
+
+QString lentNoBalances(TProgSetup*, const std::atomic<bool>*)
+{
+    return {};
+}
+
+// The program lends the call its settings, its bundle with the journal flag
+// (a local of its command), its bars and the bank's functions; once the
+// call returns, the library holds none of them, so nothing it does later
+// (the next call's windows, an error report) reaches what the program has
+// released.
+TEST(JournalEntry, TheCallKeepsNothingTheProgramLentOnceItEnds)
+{
+    QTemporaryDir dir;
+    mesgo::ScriptedDialogs dialogs;
+    SeenByWindow seen;
+    kasor::setJournalWindowFactory([&seen](QWidget*) { return std::make_unique<StandInWindow>(seen); });
+    const auto noFactory = qScopeGuard([] { kasor::setJournalWindowFactory({}); });
+    NajomnikList owners;
+    for (const int ownerIndex : {0, -1}) {
+        SCOPED_TRACE(ownerIndex);
+        {
+            int32_t flag = 0;
+            TDataFile bundle;
+            bundle.najomnici = &owners;
+            bundle.zmenaPlatieb = &flag;
+            TYpx ypx;
+            TProgSetup setup;
+            QStatusBar status;
+            QProgressBar progress;
+            kasor::ShowDennik(nullptr, ownerIndex, dir.filePath("dom.ypx"), &status, &progress, bundle, ypx, setup,
+                              &lentNoTurnovers, &lentNoBalances);
+            if (ownerIndex == 0) {
+                EXPECT_EQ(seen.setup, &setup);
+                EXPECT_EQ(seen.flag, &flag);
+                EXPECT_TRUE(seen.bank);
+            }
+        }
+        const kasor::TJournalContext& c = kasor::context();
+        EXPECT_EQ(c.DennikProgSetup, nullptr);
+        EXPECT_EQ(c.DennikDataFile.zmenaPlatieb, nullptr);
+        EXPECT_EQ(c.DennikDataFile.najomnici, nullptr);
+        EXPECT_EQ(c.fnGetObratList, nullptr);
+        EXPECT_EQ(c.fnAktualStavUctu, nullptr);
+        EXPECT_TRUE(c.SuborStatusBar.isNull());
+        EXPECT_TRUE(c.SuborProgressBar.isNull());
+    }
+    EXPECT_EQ(seen.shown, 1);
 }
 
 } // namespace
