@@ -244,6 +244,60 @@ TEST_P(CrawlReach, AStepRefusedUntilItsRequiredFieldsAreFilledIsReached)
     EXPECT_FALSE(stepped->amount->text().isEmpty());
 }
 
+// A wizard whose "Ďalej" stays greyed until its first step's name is
+// typed (the new file's name): the name filled with a text of its kind,
+// key by key, and the step that follows reached.
+class GreyedWizard : public QDialog {
+public:
+    GreyedWizard()
+    {
+        setObjectName(QStringLiteral("GreyedWizard"));
+        auto* layout = new QVBoxLayout(this);
+        first = new QWidget(this);
+        auto* firstLayout = new QVBoxLayout(first);
+        name = new QLineEdit(first);
+        name->setObjectName(QStringLiteral("WizName"));
+        mesgo::declareText(name, QStringLiteral("Názov"), 40);
+        firstLayout->addWidget(name);
+        second = new QWidget(this);
+        auto* secondLayout = new QVBoxLayout(second);
+        year = new QLineEdit(second);
+        year->setObjectName(QStringLiteral("WizYear"));
+        mesgo::declareKind(year, mesgo::numberKind(QStringLiteral("Rok"), numinput::Limits{}));
+        secondLayout->addWidget(year);
+        second->hide();
+        next = new QPushButton(QStringLiteral("Ďalej"), this);
+        next->setObjectName(QStringLiteral("WizNext"));
+        next->setEnabled(false);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        layout->addWidget(next);
+        connect(name, &QLineEdit::textChanged, next, [this](const QString& t) { next->setEnabled(!t.isEmpty()); });
+        connect(next, &QPushButton::clicked, this, [this] {
+            first->hide();
+            second->show();
+        });
+        resize(320, 200);
+    }
+
+    QWidget* first;
+    QWidget* second;
+    QLineEdit* name;
+    QLineEdit* year;
+    QPushButton* next;
+};
+
+TEST_P(CrawlReach, AStepBehindAGreyedNextIsReachedOnceItsFieldsAreFilled)
+{
+    auto wizard = std::make_unique<GreyedWizard>();
+    wizard->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+    runClosingWhatOpens([&] { reach(*wizard, wizard->year); });
+    EXPECT_TRUE(shownAndOn(wizard->year));
+    EXPECT_FALSE(wizard->name->text().isEmpty());
+    EXPECT_TRUE(wizard->year->text().isEmpty()) << "the field walked is not filled";
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, CrawlReach, ::testing::Values("sk", "C"));
 
 } // namespace
