@@ -4,12 +4,14 @@
 #include "fields.h"
 #include "kinds.h"
 #include "opening.h"
+#include "reachfurther.h"
 
 #include "mesgo/fieldkind.h"
 #include "mesgo/numberfield.h"
 #include "testsupport/widgets/typetext.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -64,6 +66,16 @@ bool onNow(const QAbstractButton* b)
     return b && b->isVisible() && b->isEnabled();
 }
 
+QAbstractButton* backButton(QWidget& window)
+{
+    for (QAbstractButton* b : commandButtons(window)) {
+        const QString text = b->text().remove(QLatin1Char('&')).trimmed();
+        if (onNow(b) && (text == QStringLiteral("Späť") || text == QStringLiteral("Back")))
+            return b;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QAbstractButton* litForwardButton(QWidget& window, const QWidget* walked)
@@ -87,6 +99,37 @@ QAbstractButton* litForwardButton(QWidget& window, const QWidget* walked)
         letEventsRun();
     }
     return onNow(next) ? next.data() : nullptr;
+}
+
+bool reachBehindStepSwitches(QWidget& window, QWidget* field)
+{
+    QPointer<QWidget> f = field;
+    QPointer<QWidget> w = &window;
+    auto there = [&]() { return f && w && w->isVisible() && f->isVisible() && f->isEnabled(); };
+    if (!f || !w || f->isVisible() || !backButton(window))
+        return false;
+    for (int i = 0; i < 12 && w && w->isVisible(); ++i) {
+        QPointer<QAbstractButton> back = backButton(window);
+        if (!back)
+            break;
+        runClosingWhatOpens([&]() { clickButton(*back); });
+    }
+    for (int i = 0; i < 12 && w && w->isVisible() && f && !there(); ++i) {
+        QList<QPointer<QCheckBox>> boxes;
+        for (QCheckBox* box : window.findChildren<QCheckBox*>())
+            if (box->window() == &window && box->isVisible() && box->isEnabled())
+                boxes << box;
+        for (const QPointer<QCheckBox>& box : boxes)
+            if (box && w && w->isVisible())
+                runClosingWhatOpens([&]() { tickBox(window, *box); });
+        if (there() || !w || !w->isVisible())
+            break;
+        QPointer<QAbstractButton> next = litForwardButton(window, field);
+        if (!next)
+            break;
+        runClosingWhatOpens([&]() { clickButton(*next); });
+    }
+    return there();
 }
 
 } // namespace crawler

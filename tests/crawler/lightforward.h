@@ -14,4 +14,11 @@ namespace crawler {
 // filling does not light it.
 QAbstractButton* litForwardButton(QWidget& window, const QWidget* walked = nullptr);
 
+// A later step's field that shows only after a switch of an earlier step
+// (the association's own address once "Áno, " is unticked): the wizard
+// taken back to its first step by its "Späť", then forward again with each
+// step's shown check boxes clicked before "Ďalej", as a person who looks
+// for the field goes through the steps again. True when it shows.
+bool reachBehindStepSwitches(QWidget& window, QWidget* field);
+
 } // namespace crawler

@@ -234,6 +234,8 @@ bool reachThroughSteps(QWidget& window, QWidget* field)
             break;
         runClosingWhatOpens([&]() { clickButton(*next); });
     }
+    if (f && w && w->isVisible() && !f->isVisible())
+        return reachBehindStepSwitches(window, field);
     return f && w && w->isVisible() && f->isVisible() && f->isEnabled();
 }
 
