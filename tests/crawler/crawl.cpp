@@ -1,5 +1,6 @@
 #include "crawl.h"
 
+#include "lightforward.h"
 #include "reachbycommands.h"
 #include "reachfurther.h"
 #include "shards.h"
@@ -385,8 +386,8 @@ void reach(QWidget& window, QWidget* field)
             return;
     }
     for (int i = 0; i < 12 && !there(); ++i) {
-        QPointer<QAbstractButton> next = forwardButton(window);
-        if (!next || !next->isEnabled())
+        QPointer<QAbstractButton> next = litForwardButton(window, field);
+        if (!next)
             break;
         clickButton(*next);
     }
@@ -463,11 +464,12 @@ void reachPage(QWidget& window, QWidget* target)
     // Not the button groups' items nor the other choices: in a window
     // being crawled they are commands of their own (the journal's "new
     // entry" items), followed as such.
-    if (QAbstractButton* next = forwardButton(window)) {
+    if (forwardButton(window)) {
         QPointer<QWidget> t = target;
-        for (int i = 0; i < 12 && next && next->isEnabled() && t && !t->isVisible(); ++i) {
+        QAbstractButton* next = litForwardButton(window);
+        for (int i = 0; i < 12 && next && t && !t->isVisible(); ++i) {
             clickButton(*next);
-            next = forwardButton(window);
+            next = litForwardButton(window);
         }
         return;
     }
@@ -783,8 +785,8 @@ void Crawl::followSteps(const Opener& again, const QStringList& road)
         std::vector<ButtonId> clicks;
         QPointer<QWidget> here = &window;
         for (int step = 2; step <= 12 && here && here->isVisible(); ++step) {
-            QAbstractButton* next = forwardButton(window);
-            if (!next || !next->isEnabled())
+            QAbstractButton* next = litForwardButton(window);
+            if (!next)
                 break;
             std::optional<ButtonId> id;
             for (const ButtonId& b : buttonIds(window))
@@ -814,7 +816,10 @@ void Crawl::followSteps(const Opener& again, const QStringList& road)
                     QPointer<QWidget> open = &w;
                     for (const ButtonId& b : replay)
                         if (open && open->isVisible())
-                            runClosingWhatOpens([&]() { giveCommand(w, b); });
+                            runClosingWhatOpens([&]() {
+                                litForwardButton(w);
+                                giveCommand(w, b);
+                            });
                     if (open && open->isVisible())
                         work(w);
                 });

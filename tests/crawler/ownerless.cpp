@@ -1,6 +1,7 @@
 #include "ownerless.h"
 
 #include "crawl.h"
+#include "lightforward.h"
 #include "opening.h"
 
 #include "exampleprogram.h"
@@ -56,8 +57,8 @@ void keepFieldsOfSteps(FoundWindow& found)
         };
         note();
         for (int step = 0; step < 12 && w && w->isVisible(); ++step) {
-            QPointer<QAbstractButton> next = forwardButton(window);
-            if (!next || !next->isEnabled())
+            QPointer<QAbstractButton> next = litForwardButton(window);
+            if (!next)
                 break;
             runClosingWhatOpens([&]() { clickButton(*next); });
             if (w && w->isVisible())

@@ -296,6 +296,99 @@ TEST_P(CrawlReach, AWindowIsWorkedOnOnceTheWorkItStartedAsItOpenedIsDone)
     EXPECT_TRUE(doneThen);
 }
 
+// A wizard whose "Ďalej" stays greyed until its first step's name is
+// typed (the new file's name): the name filled with a text of its kind,
+// key by key, and the step that follows reached.
+class GreyedWizard : public QDialog {
+public:
+    GreyedWizard()
+    {
+        setObjectName(QStringLiteral("GreyedWizard"));
+        auto* layout = new QVBoxLayout(this);
+        first = new QWidget(this);
+        auto* firstLayout = new QVBoxLayout(first);
+        name = new QLineEdit(first);
+        name->setObjectName(QStringLiteral("WizName"));
+        mesgo::declareText(name, QStringLiteral("Názov"), 40);
+        firstLayout->addWidget(name);
+        second = new QWidget(this);
+        auto* secondLayout = new QVBoxLayout(second);
+        year = new QLineEdit(second);
+        year->setObjectName(QStringLiteral("WizYear"));
+        mesgo::declareKind(year, mesgo::numberKind(QStringLiteral("Rok"), numinput::Limits{}));
+        secondLayout->addWidget(year);
+        // Shown on the second step only when the first step's "Rovnaké"
+        // was unticked (the association's own address).
+        other = new QLineEdit(second);
+        other->setObjectName(QStringLiteral("WizOther"));
+        mesgo::declareText(other, QStringLiteral("Iná adresa"), 40);
+        secondLayout->addWidget(other);
+        same = new QCheckBox(QStringLiteral("Rovnaké"), first);
+        same->setObjectName(QStringLiteral("WizSame"));
+        same->setChecked(true);
+        firstLayout->addWidget(same);
+        second->hide();
+        back = new QPushButton(QStringLiteral("Späť"), this);
+        back->setObjectName(QStringLiteral("WizBack"));
+        back->setEnabled(false);
+        next = new QPushButton(QStringLiteral("Ďalej"), this);
+        next->setObjectName(QStringLiteral("WizNext"));
+        next->setEnabled(false);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        layout->addWidget(back);
+        layout->addWidget(next);
+        connect(name, &QLineEdit::textChanged, next, [this](const QString& t) { next->setEnabled(!t.isEmpty()); });
+        connect(next, &QPushButton::clicked, this, [this] {
+            first->hide();
+            other->setVisible(!same->isChecked());
+            second->show();
+            back->setEnabled(true);
+            next->setEnabled(false);
+        });
+        connect(back, &QPushButton::clicked, this, [this] {
+            second->hide();
+            first->show();
+            back->setEnabled(false);
+            next->setEnabled(!name->text().isEmpty());
+        });
+        resize(320, 200);
+    }
+
+    QWidget* first;
+    QWidget* second;
+    QLineEdit* name;
+    QLineEdit* year;
+    QLineEdit* other;
+    QCheckBox* same;
+    QPushButton* back;
+    QPushButton* next;
+};
+
+TEST_P(CrawlReach, AStepBehindAGreyedNextIsReachedOnceItsFieldsAreFilled)
+{
+    auto wizard = std::make_unique<GreyedWizard>();
+    wizard->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+    runClosingWhatOpens([&] { reach(*wizard, wizard->year); });
+    EXPECT_TRUE(shownAndOn(wizard->year));
+    EXPECT_FALSE(wizard->name->text().isEmpty());
+    EXPECT_TRUE(wizard->year->text().isEmpty()) << "the field walked is not filled";
+}
+
+// A field of a later step that an earlier step's switch shows: the wizard
+// taken back by its "Späť" and through its steps again with the switch
+// clicked.
+TEST_P(CrawlReach, AStepsFieldShownByAnEarlierStepsSwitchIsReached)
+{
+    auto wizard = std::make_unique<GreyedWizard>();
+    wizard->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+    runClosingWhatOpens([&] { reach(*wizard, wizard->other); });
+    EXPECT_TRUE(shownAndOn(wizard->other));
+    EXPECT_FALSE(wizard->same->isChecked());
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, CrawlReach, ::testing::Values("sk", "C"));
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reachfurther.h"
 
 #include "crawl.h"
+#include "lightforward.h"
 #include "opening.h"
 
 #include "common/ui/buttongroup.h"
@@ -228,11 +229,13 @@ bool reachThroughSteps(QWidget& window, QWidget* field)
     if (!f || f->isVisible() || !forwardButton(window))
         return false;
     for (int i = 0; i < 12 && f && w && w->isVisible() && !f->isVisible(); ++i) {
-        QPointer<QAbstractButton> next = forwardButton(window);
-        if (!next || !next->isEnabled())
+        QPointer<QAbstractButton> next = litForwardButton(window, field);
+        if (!next)
             break;
         runClosingWhatOpens([&]() { clickButton(*next); });
     }
+    if (f && w && w->isVisible() && !f->isVisible())
+        return reachBehindStepSwitches(window, field);
     return f && w && w->isVisible() && f->isVisible() && f->isEnabled();
 }
 

@@ -1,5 +1,6 @@
 #include "walk.h"
 
+#include "lightforward.h"
 #include "reachbycommands.h"
 #include "reachfurther.h"
 
@@ -920,6 +921,8 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
                         && options_.state() == before;
              ++i) {
             QPointer<QAbstractButton> next = nextStepButton(*here);
+            if (next && !next->isEnabled() && isStepForward(*next))
+                next = litForwardButton(*here, fieldWidget);
             if (!next || !next->isEnabled())
                 break;
             const bool finishes = !isStepForward(*next);

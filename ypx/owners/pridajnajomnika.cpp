@@ -196,6 +196,10 @@ void TPridajNajomnika::SetFrame(int index)
     dbgLog(kName, QStringLiteral("SetFrame"), "(frIndex:%d)", index);
     frame_ = index;
     ButtonGroup1->setItemIndex(index >= 1 && index <= 5 ? index - 1 : -1);
+    // The owner pages wait until the new file is finished: a page shown
+    // over its steps once hid them with no way back, "Ďalej" went on through
+    // steps nobody saw, and closing no longer asked about what they held.
+    ButtonGroup1->setEnabled(index != 100);
     QWidget* const pages[] = {page1_, page2_, page3_, page4_, page5_};
     for (int i = 0; i < 5; ++i)
         pages[i]->setVisible(index == i + 1);

@@ -10,6 +10,7 @@
 #include "common/model/vodaitems.h"
 #include "common/text/shortstringlist.h"
 #include "common/time/clock.h"
+#include "common/ui/buttongroup.h"
 #include "common/time/tdatetime.h"
 #include "mesgo/questioncancel.h"
 #include "mesgo/scripteddialogs.h"
@@ -322,6 +323,62 @@ TEST_P(NewFileTyped, ClosingOverTypedStepsAsksAndEnterKeepsThem)
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(model.ypx.nazov.isEmpty());
     EXPECT_TRUE(model.ypx.adresy.empty());
+}
+
+// The owner pages' buttons clicked with the mouse while the new file's
+// steps show: the steps stay, with what was typed. A page shown there once
+// hid the steps with no way back to them, "Ďalej" went on through steps
+// nobody saw, and Esc then closed the window without the question that
+// keeps the typed steps. Once the new file is finished the buttons show
+// the owner pages.
+TEST_P(NewFileTyped, ThePageButtonsWaitUntilTheNewFileIsFinished)
+{
+    YpxModel model;
+    model.ypx.rok = 2016;
+    fixtures::FakeMainForm main(model);
+    TPridajNajomnika w(main);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TFrNewNajSprievodca& s = *w.sprievodca();
+    auto* pages = child<TButtonGroup>(w, "ButtonGroup1");
+    auto* next = child<QPushButton>(w, "BtNext");
+    ASSERT_TRUE(pages && next);
+    auto clickPage = [&](int item) { QTest::mouseClick(pages, Qt::LeftButton, {}, pages->itemRect(item).center()); };
+    fixtures::clickEmptyAndType(s.ypxName, QStringLiteral("SVB Pod hájom"));
+    for (int item = 0; item < 5; ++item) {
+        SCOPED_TRACE(item);
+        clickPage(item);
+        EXPECT_EQ(w.frame(), 100);
+        EXPECT_TRUE(s.St1->isVisible());
+        EXPECT_FALSE(w.page1()->isVisible());
+        EXPECT_EQ(s.ypxName->text(), QStringLiteral("SVB Pod hájom"));
+    }
+    {
+        mesgo::ScriptedDialogs asked;
+        answerAsEnter(asked);
+        QTest::keyClick(s.ypxName, Qt::Key_Escape);
+        ASSERT_EQ(asked.shown().size(), 1u);
+        EXPECT_EQ(asked.shown()[0].text, QStringLiteral("Údaje nového súboru ešte neboli dokončené (Dokončiť). "
+                                                        "Zatvoriť sprievodcu a zahodiť ich?"));
+        EXPECT_TRUE(w.isVisible());
+    }
+    fixtures::clickCommand(next);
+    clickPage(0);
+    EXPECT_TRUE(s.St2->isVisible());
+    fixtures::clickCommand(next);
+    clickPage(3);
+    EXPECT_TRUE(s.St3->isVisible());
+    fixtures::clickCommand(next);
+    ASSERT_TRUE(s.St4->isVisible());
+    fixtures::clickCommand(next);
+    ASSERT_TRUE(s.StFinal->isVisible());
+    EXPECT_EQ(model.ypx.nazov, QStringLiteral("SVB Pod hájom"));
+    fixtures::clickCommand(next);
+    ASSERT_EQ(w.frame(), 1);
+    clickPage(1);
+    EXPECT_EQ(w.frame(), 2);
+    EXPECT_TRUE(w.page2()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NewFileTyped, ::testing::Values("sk", "C"),
