@@ -846,7 +846,7 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& asListed,
     std::optional<QString> beganWith;
     const auto ownKey = std::make_pair(s.field, s.road);
     if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && !road.button.action && !field->grid()
-        && partOfCommand(window, findButton(window, road.button), field->widget)) {
+        && numberLimits(*field) && partOfCommand(window, findButton(window, road.button), field->widget)) {
         beganWith = windowShows(window, s.field, field->widget) + QStringLiteral("\n%1").arg(entriesShown(window));
         const auto own = ownBeganWith_.find(ownKey);
         const QString at = QStringLiteral("%1\n%2\n%3").arg(s.field, s.typed).arg(s.road);
@@ -945,10 +945,13 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& asListed,
                       && stepForward && findButton(window, road.button) == stepForward;
     // A command of the part of the window the field sits in (a room's
     // "Pridať" beside its name and area) is followed on, as the person
-    // fills what it needs, to the window's command that stores.
+    // fills what it needs, to the window's command that stores. Figures
+    // only, as the panels are followed: a text field's roads through its
+    // part (the bank's order pages) are judged as the road alone leaves
+    // them.
     std::optional<PartFollowing> following;
     if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && !road.button.action && !stepsOn
-        && !field->grid())
+        && !field->grid() && numberLimits(*field))
         following.emplace(window, findButton(window, road.button), field->widget);
     runClosingWhatOpens([&]() { taken = takeRoad(window, road, &cancel); });
     if (!taken)
