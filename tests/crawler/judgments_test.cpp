@@ -17,9 +17,11 @@
 #include "mesgo/settling.h"
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -957,6 +959,122 @@ TEST_P(WalkJudgments, AGreyedCommandIsTakenOnceTheOtherFieldsAreFilled)
     walk.walk(w);
     std::cout << walkReport(walk).toStdString() << std::endl;
     EXPECT_GT(countFindings(walk, QStringLiteral("zaokrúhlené alebo orezané")), 0);
+}
+
+// An owner's card whose rooms are added in a box of their own: the box's
+// "Pridať" adds nothing until the room's name and area are filled, and
+// only into the window's list; the card's "OK" stores the owner with his
+// rooms, and marks his empty name red. `lenient`: "Pridať" takes the
+// correction's digits whatever else was typed (the fault planted).
+class RoomsWindow : public QDialog {
+public:
+    explicit RoomsWindow(bool lenient)
+    {
+        setObjectName(QStringLiteral("RoomsWindow"));
+        setWindowTitle(QStringLiteral("Karta s miestnosťami"));
+        auto* layout = new QVBoxLayout(this);
+        owner_ = new QLineEdit(this);
+        owner_->setObjectName(QStringLiteral("Vlastnik"));
+        mesgo::declareText(owner_, QStringLiteral("Meno vlastníka"), 30);
+        layout->addWidget(owner_);
+        auto* box = new QGroupBox(QStringLiteral("Miestnosti"), this);
+        auto* boxLayout = new QVBoxLayout(box);
+        name_ = new QLineEdit(box);
+        name_->setObjectName(QStringLiteral("Nazov"));
+        mesgo::declareText(name_, QStringLiteral("Názov miestnosti"), 20);
+        area_ = new QLineEdit(box);
+        area_->setObjectName(QStringLiteral("Plocha"));
+        mesgo::declareKind(area_, mesgo::numberKind(QStringLiteral("Plocha miestnosti"), numinput::Limits{.decimals = 2}));
+        correction_ = new QLineEdit(box);
+        correction_->setObjectName(QStringLiteral("Korekcia"));
+        numinput::Limits correction;
+        correction.decimals = 2;
+        correction.empty = 0.0;
+        mesgo::declareKind(correction_, mesgo::numberKind(QStringLiteral("Korekcia"), correction));
+        auto* add = new QPushButton(QStringLiteral("Pridať"), box);
+        add->setObjectName(QStringLiteral("Pridat"));
+        for (QWidget* w : std::initializer_list<QWidget*>{name_, area_, correction_, add})
+            boxLayout->addWidget(w);
+        layout->addWidget(box);
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("OK"));
+        layout->addWidget(ok);
+        mesgo::command(this, add, [this, lenient, correction]() {
+            if (name_->text().isEmpty() || area_->text().isEmpty())
+                return;
+            const numinput::Reading area = numinput::read(area_->text(), numinput::Limits{.decimals = 2});
+            if (!area.ok()) {
+                MyMessage(QStringLiteral("Chyba"), QStringLiteral("Pole „Plocha miestnosti“ neobsahuje číslo."),
+                          mesgo::kNotice);
+                return;
+            }
+            std::optional<double> taken = numinput::read(correction_->text(), correction).value;
+            if (lenient) {
+                QString digits = correction_->text();
+                digits.remove(QRegularExpression(QStringLiteral("[^0-9,]")));
+                taken = digits.isEmpty() ? 0.0 : digits.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            } else if (!taken) {
+                MyMessage(QStringLiteral("Chyba"), QStringLiteral("Pole „Korekcia“ neobsahuje číslo."),
+                          mesgo::kNotice);
+                return;
+            }
+            rooms_ << QStringLiteral("%1 %2 %3").arg(name_->text()).arg(*area.value).arg(*taken);
+            for (QLineEdit* e : {name_, area_, correction_})
+                e->clear();
+        });
+        mesgo::command(this, ok, [this]() {
+            if (owner_->text().isEmpty()) {
+                QPalette red = owner_->palette();
+                red.setColor(QPalette::Base, Qt::red);
+                owner_->setPalette(red);
+                return;
+            }
+            judgedStored = owner_->text() + QStringLiteral(": ") + rooms_.join(QStringLiteral("; "));
+            accept();
+        });
+    }
+
+private:
+    QLineEdit* owner_;
+    QLineEdit* name_;
+    QLineEdit* area_;
+    QLineEdit* correction_;
+    QStringList rooms_;
+};
+
+Walk walkOverRooms(bool lenient)
+{
+    FoundWindow w = foundWindow(QStringLiteral("karta s miestnosťami"), QStringLiteral("RoomsWindow"), [lenient]() {
+        RoomsWindow dialog(lenient);
+        dialog.exec();
+    });
+    Walk walk(optionsOverJudged());
+    walk.walk(w);
+    std::cout << walkReport(walk).toStdString() << std::endl;
+    return walk;
+}
+
+// The room's "Pridať" is followed as a person goes on: the room's name
+// and area filled, "Pridať" again, then the card's "OK" with the name it
+// marked filled. A correction that is no figure, taken all the same, is
+// found in what the card stored.
+TEST_P(WalkJudgments, AFieldBehindItsBoxsRequiredFieldsAndTheWindowsStoreIsReached)
+{
+    const Walk walk = walkOverRooms(true);
+    int found = 0;
+    for (const Finding& f : walk.findings())
+        found += f.field == QStringLiteral("Korekcia") && f.road.contains(QStringLiteral("klik na Pridat, potom"))
+              && f.road.contains(QStringLiteral("klik na OK"));
+    EXPECT_GT(found, 0);
+}
+
+TEST_P(WalkJudgments, ABoxThatRefusesWhatIsNoFigurePassesTheFollowedRoad)
+{
+    const Walk walk = walkOverRooms(false);
+    for (const Finding& f : walk.findings())
+        EXPECT_FALSE(f.road.contains(QStringLiteral(", potom "))) << f.line().toStdString();
+    // "12,5" typed into the correction and the area reached what was stored.
+    EXPECT_GE(walk.storedFound(), 2);
 }
 
 // The texts typed at a kind's edges, each only where it means something.

@@ -1,5 +1,6 @@
 #include "walk.h"
 
+#include "followthrough.h"
 #include "lightforward.h"
 #include "reachbycommands.h"
 #include "reachfurther.h"
@@ -283,6 +284,16 @@ bool refusedWhileTyped(QWidget* typedInto, const QString& typed)
     return edit && (!edit->inputMask().isEmpty() || typed.size() > edit->maxLength());
 }
 
+// The figure a masked numeric field shows, without what its mask writes
+// around it ("12,50" of "12,50 %"); any other text as it is.
+QString figureInMask(const QString& shown, const QLineEdit* masked)
+{
+    if (!masked || masked->inputMask().isEmpty())
+        return shown;
+    static const QRegularExpression around(QStringLiteral("^[^0-9,.\\-]+|[^0-9,.]+$"));
+    return QString(shown).remove(around);
+}
+
 // The window's empty numeric fields but `walked`, each filled with a good
 // figure of its kind, key by key. Text fields are left: what a text filled
 // in makes a command store differs from road to road of the same field.
@@ -545,6 +556,9 @@ void Walk::walk(const FoundWindow& found)
     changesByOwnText_.clear();
     cellRows_.clear();
     shownWhenReached_.clear();
+    ownBeganWith_.clear();
+    ownLeftAsBegun_.clear();
+    ownTakenAgain_.clear();
     unreachable_.clear();
     hiddenByPreparing_.clear();
     if (keptForNextOpening_)
@@ -563,6 +577,7 @@ void Walk::walk(const FoundWindow& found)
     std::size_t road = 0;
     for (int opening = 0; !prepared || next < steps.size(); ++opening) {
         const std::size_t before = next * 1000 + road;
+        tookOwnAgain_ = false;
         const bool opened = found.open([&](QWidget& window) {
             checkKept(window);
             if (!prepared) {
@@ -613,6 +628,13 @@ void Walk::walk(const FoundWindow& found)
                 if (!step(window, found, s, roads, first))
                     break;
                 first = false;
+                // The field's own text taken again on this road: the step
+                // itself comes next.
+                if (stepAgain_) {
+                    stepAgain_ = false;
+                    tookOwnAgain_ = true;
+                    continue;
+                }
                 if (++road == roads.size()) {
                     road = 0;
                     // Each road taken alone has shown which of them close
@@ -638,7 +660,7 @@ void Walk::walk(const FoundWindow& found)
         // more to see whether it keeps it.
         if (next >= steps.size() && keptForNextOpening_ && !found.open([&](QWidget& window) { checkKept(window); }))
             checkKept(found);
-        if (!opened || next * 1000 + road == before) {
+        if (!opened || (next * 1000 + road == before && !tookOwnAgain_)) {
             notWalked_ << QStringLiteral("%1: okno sa znovu neotvorilo").arg(found.road.join(QStringLiteral(" › ")));
             return;
         }
@@ -703,9 +725,10 @@ bool Walk::takeRoad(QWidget& window, const Road& road, bool* cancel)
     return false;
 }
 
-bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const std::vector<Road>& roads,
+bool Walk::step(QWidget& window, const FoundWindow& found, const Step& asListed, const std::vector<Road>& roads,
                 bool firstInOpening)
 {
+    Step s = asListed;
     if (s.field.isEmpty()) {
         mesgo::ScriptedDialogs dialogs;
         dialogs.answerBy([](const mesgo::ShownDialog& d) {
@@ -804,6 +827,29 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
             return false;
     }
 
+    // A road that stores what the window holds through a command of the
+    // field's part (see PartFollowing) stores, besides what was typed, what
+    // the window kept from earlier openings (the new owner's pages keep
+    // their texts and the rooms added): what it stores with a text typed is
+    // compared with what it stored with the field's own text only when the
+    // window began both the same, and the own text's road, taken from that
+    // beginning, left it so. Else the own text's road is taken again first,
+    // from the beginning this step has.
+    std::optional<QString> beganWith;
+    const auto ownKey = std::make_pair(s.field, s.road);
+    if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && !road.button.action && !field->grid()
+        && numberLimits(*field) && partOfCommand(window, findButton(window, road.button), field->widget)) {
+        beganWith = windowShows(window, s.field, field->widget) + QStringLiteral("\n%1").arg(entriesShown(window));
+        const auto own = ownBeganWith_.find(ownKey);
+        const QString at = QStringLiteral("%1\n%2\n%3").arg(s.field, s.typed).arg(s.road);
+        if (!s.own && (own == ownBeganWith_.end() || own->second != *beganWith || !ownLeftAsBegun_[ownKey])
+            && ownTakenAgain_[at]++ < 3) {
+            s.own = true;
+            s.typed = s.ownText;
+            stepAgain_ = true;
+        }
+    }
+
     mesgo::ScriptedDialogs dialogs;
     // A person who reads each question presses Enter.
     dialogs.answerBy([](const mesgo::ShownDialog& d) {
@@ -889,6 +935,16 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     QAbstractButton* const stepForward = nextStepButton(window);
     const bool stepsOn = road.kind == RoadKind::Button && !road.button.rowDoubleClick && !road.button.action
                       && stepForward && findButton(window, road.button) == stepForward;
+    // A command of the part of the window the field sits in (a room's
+    // "Pridať" beside its name and area) is followed on, as the person
+    // fills what it needs, to the window's command that stores. Figures
+    // only, as the panels are followed: a text field's roads through its
+    // part (the bank's order pages) are judged as the road alone leaves
+    // them.
+    std::optional<PartFollowing> following;
+    if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && !road.button.action && !stepsOn
+        && !field->grid() && numberLimits(*field))
+        following.emplace(window, findButton(window, road.button), field->widget);
     runClosingWhatOpens([&]() { taken = takeRoad(window, road, &cancel); });
     if (!taken)
         return true;
@@ -912,6 +968,8 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
             runClosingWhatOpens([&]() { takeRoad(window, Road{RoadKind::CloseBox, {}, {}, -1}, nullptr); });
         }
     }
+    if (following && here && here->isVisible() && !cancel && field->widget && field->widget->isVisible())
+        runClosingWhatOpens([&]() { roadName += following->follow([&]() { return options_.state() == before; }); });
     // A wizard's step left by its "Ďalej" is followed on, step by step, to
     // the "Dokončiť" that stores what every step holds, as the person who
     // typed it goes on: what was typed is compared with what the program
@@ -962,10 +1020,19 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
         if (changed && writtenMoreOften(before, after, s.typed))
             find(QStringLiteral("napísané heslo zapísané do %1").arg(whatDiffers(before, after)));
     }
-    const auto ownKey = std::make_pair(s.field, s.road);
     if (s.own) {
+        if (beganWith) {
+            ownBeganWith_[ownKey] = *beganWith;
+            // A window the road closed begins the next opening as the
+            // program shows it again: taken as left as begun.
+            ownLeftAsBegun_[ownKey] =
+                !open || windowShows(*here, s.field, fieldWidget) + QStringLiteral("\n%1").arg(entriesShown(*here))
+                             == *beganWith;
+        }
         if (changed)
             changesByOwnText_[ownKey] = after;
+        else
+            changesByOwnText_.erase(ownKey);
         if (changed)
             changed_ = true;
         return true;
@@ -983,7 +1050,7 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     if (shownTyped != s.typed && (namedField || refusedWhileTyped(field->typedInto(), s.typed))) {
         judged = shownTyped;
         if (limits)
-            good = numinput::read(judged, *limits).ok();
+            good = numinput::read(figureInMask(judged, masked), *limits).ok() && !partOfMaskTyped;
         else if (kind && kind->type == Kind::Type::Text)
             good = judged.size() <= kind->maxLength && cp1250::missing(judged).isEmpty() && !partOfMaskTyped;
         else
@@ -1135,7 +1202,8 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& s, const 
     }
     // A good figure or text stored: what changed holds it.
     if (changed && good && !cancelStoresNothing && !chooses && !judgedIsOwn && !asByItself && !asWithOwnText)
-        checkStored(where, s.field, judged, roadName, limits, before, after, find);
+        checkStored(where, s.field, limits ? figureInMask(judged, masked) : judged, roadName, limits, before, after,
+                    find);
     if (changed)
         changed_ = true;
     return true;

@@ -142,6 +142,16 @@ private:
     std::map<QString, QString> shownWhenReached_;
     // The roads of the window being walked that closed it, taken alone.
     std::vector<bool> closesWindow_;
+    // For a road through a command of the field's part (see step): what
+    // the window showed as the road was taken with the field's own text,
+    // whether the road left it showing that, how often a step had the own
+    // text's road taken again before it, and whether that was done in
+    // this opening (the step itself comes next).
+    std::map<std::pair<QString, std::size_t>, QString> ownBeganWith_;
+    std::map<std::pair<QString, std::size_t>, bool> ownLeftAsBegun_;
+    std::map<QString, int> ownTakenAgain_;
+    bool stepAgain_ = false;
+    bool tookOwnAgain_ = false;
     // What a road leaves the program holding with a field's own text
     // typed again, by field and road.
     std::map<std::pair<QString, std::size_t>, HeldState> changesByOwnText_;
