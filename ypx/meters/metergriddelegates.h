@@ -20,6 +20,7 @@ public:
     // with a decimal point) opens as the one reader takes it back, with all
     // its places ("1.1250"); left so, it is the state held, not typing.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    // not a derived figure: a state left as it opened is not written again
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
