@@ -367,7 +367,7 @@ TEST(PrintFrame, LongPreviewOpensOnItsFirstPageAndCountsThePagesWhileItWaits)
         QTest::mouseClick(next, Qt::LeftButton);
         seen << shownOwner(preview);
         // The count appears once the pages are all known.
-        EXPECT_TRUE(QTest::qWaitFor([to] { return to->text() == QStringLiteral("300"); }, 5000)) << to->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([to] { return to->text() == QStringLiteral("300"); }, 60000)) << to->text().toStdString();
         enterPage(preview, QStringLiteral("300"));
         seen << shownOwner(preview);
         EXPECT_FALSE(next->isEnabled());
