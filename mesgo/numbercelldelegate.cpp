@@ -27,6 +27,21 @@ QModelIndex editedCell(const QObject* editor)
     return editor->property(kEditedCell).value<QPersistentModelIndex>();
 }
 
+// The text an editor showed as it opened, kept on it when it is first shown
+// (after the grid's own delegate put the cell's text into it, before any
+// key reaches it).
+constexpr const char* kOpenedText = "mesgoOpenedText";
+
+// A cell opened and left with the text it opened with was not typed into:
+// its text is the program's own (a figure of three decimals it wrote with a
+// decimal point reads as possibly grouping thousands when typed), so
+// nothing is read, refused or written.
+bool leftAsOpened(const QLineEdit* line)
+{
+    const QVariant opened = line->property(kOpenedText);
+    return opened.isValid() && line->text() == opened.toString();
+}
+
 } // namespace
 
 numinput::Limits wholeCell(int digits, std::optional<double> minimum, std::optional<double> maximum)
@@ -150,7 +165,9 @@ void mesgo::keepRefusedCellOpen(QWidget* editor, const QModelIndex& index, const
 bool TNumberCellDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* line = qobject_cast<QLineEdit*>(object);
-    if (line && event->type() == QEvent::KeyPress) {
+    if (line && event->type() == QEvent::Show && !line->property(kOpenedText).isValid())
+        line->setProperty(kOpenedText, line->text());
+    if (line && event->type() == QEvent::KeyPress && !leftAsOpened(line)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // not a command: Enter and Tab take the cell, as leaving it does
         const bool takes = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
@@ -176,6 +193,8 @@ void TNumberCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
+    if (leftAsOpened(line))
+        return;
     const QString typed = line->text().trimmed();
     if (number->alsoTaken.contains(typed)) {
         model->setData(index, typed, Qt::EditRole);

@@ -4,6 +4,9 @@
 // without a word; Esc drops the text and keeps the old value.
 #include "mesgo/numbercelldelegate.h"
 #include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
+
+#include "common/text/numfmt.h"
 
 #include "testsupport/widgets/celltyping.h"
 #include "testsupport/widgets/desktoplocale.h"
@@ -22,16 +25,17 @@
 namespace {
 
 struct CellGridWindow {
-    CellGridWindow()
+    // The number column takes `decimals` places and holds `held` in each row.
+    explicit CellGridWindow(int decimals = 2, const QString& held = QStringLiteral("23,40"))
     {
         auto* layout = new QVBoxLayout(&dialog);
         grid = new QTableWidget(2, 2, &dialog);
         auto* cells = new TNumberCellDelegate(grid);
-        cells->setNumberColumn(1, {QStringLiteral("Časť"), decimalCell(2, false), {}});
+        cells->setNumberColumn(1, {QStringLiteral("Časť"), decimalCell(decimals, false), {}});
         grid->setItemDelegate(cells);
         for (int r = 0; r < 2; ++r) {
             grid->setItem(r, 0, new QTableWidgetItem(QStringLiteral("Fond opráv")));
-            grid->setItem(r, 1, new QTableWidgetItem(QStringLiteral("23,40")));
+            grid->setItem(r, 1, new QTableWidgetItem(held));
         }
         other = new QLineEdit(&dialog);
         layout->addWidget(grid);
@@ -114,6 +118,66 @@ TEST_P(NumberCell, AGoodFigureIsTakenAsTyped)
     EXPECT_EQ(w.grid->item(0, 1)->text(), QStringLiteral("6,05"));
     EXPECT_EQ(w.openCell(), nullptr);
     EXPECT_TRUE(w.dialogs.shown().empty());
+}
+
+// A figure of three decimals as the program writes it ("1.125" on a
+// desktop with a decimal point, where a point before three digits may group
+// thousands when typed): opened by F2 or a double-click and left as it
+// opened, whichever way, it is no typing. Nothing is refused, the cell
+// closes holding what it held, and the window holds no typed work; a
+// changed text is read as ever.
+TEST_P(NumberCell, ACellOpenedAndLeftUnchangedIsNoTyping)
+{
+    const QString held = numfmt::formatFloat(QStringLiteral("##0.000"), 1.125);
+    const struct {
+        const char* name;
+        void (*open)(CellGridWindow&);
+    } openings[] = {
+        {"F2",
+         [](CellGridWindow& w) {
+             w.grid->setFocus();
+             w.grid->setCurrentCell(0, 1);
+             QTest::keyClick(w.grid, Qt::Key_F2);
+         }},
+        {"double-click",
+         [](CellGridWindow& w) {
+             const QPoint at = w.grid->visualItemRect(w.grid->item(0, 1)).center();
+             QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+             QTest::mouseDClick(w.grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+         }},
+    };
+    for (const auto& opening : openings) {
+        for (const CellLeaving& leaving : kCellLeavings) {
+            const std::string what = std::string(opening.name) + ", " + leaving.name;
+            CellGridWindow w(3, held);
+            opening.open(w);
+            QLineEdit* cell = w.openCell();
+            ASSERT_NE(cell, nullptr) << what;
+            ASSERT_EQ(cell->text(), held) << what;
+            leaving.leave(w, cell);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            EXPECT_TRUE(w.dialogs.shown().empty())
+                << what << ": " << (w.dialogs.shown().empty() ? "" : w.dialogs.shown()[0].text.toStdString());
+            // closed (Tab opens the next cell)
+            EXPECT_EQ(w.grid->indexWidget(w.grid->model()->index(0, 1)), nullptr) << what;
+            EXPECT_EQ(w.grid->item(0, 1)->text(), held) << what;
+            EXPECT_FALSE(mesgo::holdsRefusedCell(&w.dialog)) << what;
+            EXPECT_FALSE(mesgo::holdsTypedWork(&w.dialog)) << what;
+        }
+    }
+    // The text changed is read: a point before three digits is refused.
+    CellGridWindow w(3, held);
+    QLineEdit* cell = fixtures::typeInOpenCell(w.grid, 0, 1, QStringLiteral("1.126"));
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(w.dialogs.shown().size(), 1u);
+    EXPECT_TRUE(w.dialogs.shown()[0].text.startsWith(QStringLiteral("„1.126“ v poli „Časť“")))
+        << w.dialogs.shown()[0].text.toStdString();
+    EXPECT_EQ(w.grid->item(0, 1)->text(), held);
+    ASSERT_NE(w.openCell(), nullptr);
+    EXPECT_EQ(w.openCell()->text(), QStringLiteral("1.126"));
 }
 
 YPX_IN_BOTH_LOCALES(NumberCell);
