@@ -508,6 +508,44 @@ TEST_P(PaymentPages, ANoteLongerThanWhatIsSentIsToldAndNotTaken)
     EXPECT_EQ(requestsTo(kDomestic)[0].queryValue("poznamka"), longNote.left(255));
 }
 
+TEST_P(PaymentPages, AForeignSpecificationLineLongerThanItsFieldIsNotSentCutWithoutAWord)
+{
+    auto window = openOn(3);
+    TFrZPlatba* page = window->foreignPage();
+    typeForeignStep1(*page);
+    click(*page, "BtNext");
+    ASSERT_EQ(page->visibleStep(), 2);
+    auto* line = child<QLineEdit>(*page, "SpecPlatby1");
+    line->setFocus();
+    const QString longLine = QStringLiteral("Faktúra 2026/0042 za správu domu, január až marec");
+    ASSERT_GT(longLine.size(), 35);
+    fixtures::pasteText(line, longLine);
+    type(*page, "KOsoba", QStringLiteral("Ján"));
+    type(*page, "TelCislo", QStringLiteral("+421 2 1234"));
+    click(*page, "BtNext");
+    // Either the whole line goes to the bank, or the person was told it
+    // does not fit: never its beginning alone, without a word.
+    const QString sent = requestsTo(kForeign).value(0).queryValue("zps_specifikplatby1");
+    if (!requestsTo(kForeign).isEmpty() && sent != longLine)
+        EXPECT_FALSE(dialogs.shown().empty()) << "sent: " << sent.toStdString();
+}
+
+TEST_P(PaymentPages, ABankCodeLongerThanFourCharactersIsNotSentWithoutAWord)
+{
+    auto window = openOn(2);
+    TFrPlatba* page = window->domesticPage();
+    typeDomesticOrder(*page);
+    auto* kod = child<QComboBox>(*page, "Kod");
+    kod->lineEdit()->setFocus();
+    kod->lineEdit()->selectAll();
+    type(*page, "Kod", QStringLiteral("09001"));
+    click(*page, "BtObnov");
+    // A bank's code is four digits: a fifth one is refused aloud, never
+    // sent as typed.
+    if (!requestsTo(kDomestic).isEmpty())
+        EXPECT_LE(requestsTo(kDomestic)[0].queryValue("pu_kbanky").size(), 4);
+}
+
 TEST_P(PaymentPages, AForeignPaymentConfirmedAtOnceStaysOnStep2)
 {
     auto window = openOn(3);

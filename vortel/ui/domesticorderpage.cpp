@@ -85,7 +85,7 @@ TFrPlatba::TFrPlatba(QWidget* parent)
     // What the page holds is also what the offline list keeps.
     for (QLineEdit* text : {predcislo_, cislo_, cbKonstS_, variabS_, specS_, poznamka_})
         mesgo::holdFileText(text);
-    mesgo::holdFileText(kod_);
+    mesgo::holdFileText(kod_, 4);
     typ_ = formList(this, "Typ", {QStringLiteral("Aktuálny"), QStringLiteral("Budúci")});
     label13_ = formLabel(this, QStringLiteral("Dátum úhrady:"), "Label13");
     dateValuta_ = formDate(this, "DateValuta");

@@ -226,16 +226,16 @@ QWidget* TFrZPlatba::buildStep2()
     QGridLayout* g = stepGrid(step);
     g->addWidget(headingLabel(step, QStringLiteral("Špecifikácia platby")), 0, 0);
     g->addWidget(headingLabel(step, QStringLiteral("Oznamy banke")), 0, 1);
+    // The lines go to the bank as typed, with no length of their own: a
+    // field cut at 35 characters cut a pasted line without a word.
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = "SpecPlatby" + QByteArray::number(i + 1);
         specPlatby_[i] = formEdit(step, name.constData());
-        specPlatby_[i]->setMaxLength(35);
         g->addWidget(specPlatby_[i], 1 + i, 0);
     }
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = "OznamBanke" + QByteArray::number(i + 1);
         oznamBanke_[i] = formEdit(step, name.constData());
-        oznamBanke_[i]->setMaxLength(35);
         g->addWidget(oznamBanke_[i], 1 + i, 1);
     }
     konfirm_ = formCheck(step, "Konfirm", QStringLiteral("Konfirmácia pre príjemcu"));
