@@ -119,7 +119,7 @@ QString namesNothing(const numinput::Limits& limits)
     return QString::number(value, 'f', 0);
 }
 
-QString partOfMask(const QString& inputMask)
+int maskDigitPlaces(const QString& inputMask)
 {
     // The mask's places: a letter a person fills; '\\' takes the next one
     // as it stands; what follows ';' is the blank.
@@ -131,11 +131,17 @@ QString partOfMask(const QString& inputMask)
             ++i;
             continue;
         }
-        if (QStringLiteral("AaNnXx").contains(c))
-            return {};
+        if (QStringLiteral("AaNnXxHhBb").contains(c))
+            return -1;
         if (QStringLiteral("9Dd0#").contains(c))
             ++places;
     }
+    return places;
+}
+
+QString partOfMask(const QString& inputMask)
+{
+    const int places = maskDigitPlaces(inputMask);
     if (places < 2)
         return {};
     return QStringLiteral("9110045678").left(std::max(1, places - 2));

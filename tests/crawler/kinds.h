@@ -45,4 +45,8 @@ QString namesNothing(const numinput::Limits& limits);
 // "999 99"); empty for a mask of other places or of one place.
 QString partOfMask(const QString& inputMask);
 
+// How many digits a mask of digits takes (a postcode's five); -1 for a
+// mask that takes letters.
+int maskDigitPlaces(const QString& inputMask);
+
 } // namespace crawler

@@ -25,20 +25,8 @@ namespace {
 // takes letters.
 QString wholeMask(const QString& inputMask)
 {
-    const QString mask = inputMask.section(QLatin1Char(';'), 0, 0);
-    int places = 0;
-    for (int i = 0; i < mask.size(); ++i) {
-        const QChar c = mask.at(i);
-        if (c == QLatin1Char('\\')) {
-            ++i;
-            continue;
-        }
-        if (QStringLiteral("AaNnXxHhBb").contains(c))
-            return {};
-        if (QStringLiteral("9Dd0#").contains(c))
-            ++places;
-    }
-    return QStringLiteral("91101456789012345678").left(places);
+    const int places = maskDigitPlaces(inputMask);
+    return places < 0 ? QString() : QStringLiteral("91101456789012345678").left(places);
 }
 
 // What a person types into the field to fill it in: a good value of its
