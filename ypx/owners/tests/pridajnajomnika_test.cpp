@@ -52,6 +52,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
+
 using fixtures::day;
 
 namespace {
@@ -75,21 +77,41 @@ protected:
     QString idField(TPridajNajomnika& w) { return child<QLineEdit>(w, "IDcislo")->text(); }
 };
 
+// A new file's wizard (the association's year 2016) shown and active on
+// its first step, so that clicks and keys reach it as a person gives them.
+class NewFileShown : public WizardTest {
+protected:
+    void SetUp() override
+    {
+        WizardTest::SetUp();
+        model.ypx.rok = 2016;
+        main = std::make_unique<fixtures::FakeMainForm>(model);
+        w = std::make_unique<TPridajNajomnika>(*main);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    // The window goes before the clock and the desktop are set back.
+    void TearDown() override
+    {
+        w.reset();
+        main.reset();
+        WizardTest::TearDown();
+    }
+
+    YpxModel model;
+    std::unique_ptr<fixtures::FakeMainForm> main;
+    std::unique_ptr<TPridajNajomnika> w;
+};
+
 // The new file's year typed key by key and "Dokončiť" clicked with the
 // mouse: a text that is no year is refused, naming the field, the wizard
 // stays on the year and the association record is not touched; never this
 // year in its place.
-TEST_F(WizardTest, ANewFilesYearThatIsNoYearFinishesNothing)
+TEST_F(NewFileShown, ANewFilesYearThatIsNoYearFinishesNothing)
 {
-    YpxModel model;
-    model.ypx.rok = 2016;
-    fixtures::FakeMainForm main(model);
-    TPridajNajomnika w(main);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    TFrNewNajSprievodca& s = *w.sprievodca();
-    auto* next = child<QPushButton>(w, "BtNext");
+    TFrNewNajSprievodca& s = *w->sprievodca();
+    auto* next = child<QPushButton>(*w, "BtNext");
     s.ypxName->setText(QStringLiteral("SVB Pod hájom"));
     for (int step = 1; step <= 3; ++step)
         next->click();
@@ -111,7 +133,7 @@ TEST_F(WizardTest, ANewFilesYearThatIsNoYearFinishesNothing)
     fixtures::clickCommand(next);
     EXPECT_TRUE(s.StFinal->isVisible());
     EXPECT_EQ(model.ypx.rok, 2017);
-    EXPECT_EQ(main.dataYear, QStringLiteral("2017"));
+    EXPECT_EQ(main->dataYear, QStringLiteral("2017"));
 }
 
 TEST_F(WizardTest, NewFileWizardStepByStepThenTheFirstOwner)
@@ -226,31 +248,24 @@ TEST_F(WizardTest, NewFileWizardStepByStepThenTheFirstOwner)
 // mouse: a code typed in part ("911", "9110") is told, naming the field, and
 // the wizard stays on the addresses; it was once stored as 00000. A whole
 // code goes into the association record as typed. On either desktop.
-class NewFileTyped : public WizardTest, public ::testing::WithParamInterface<const char*> {
+class NewFileTyped : public NewFileShown, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
         fixtures::setDesktopLocale(GetParam());
-        WizardTest::SetUp();
+        NewFileShown::SetUp();
     }
     void TearDown() override
     {
-        WizardTest::TearDown();
+        NewFileShown::TearDown();
         fixtures::setDesktopLocale("sk");
     }
 };
 
 TEST_P(NewFileTyped, APostcodeTypedInPartIsToldAndNotStored)
 {
-    YpxModel model;
-    model.ypx.rok = 2016;
-    fixtures::FakeMainForm main(model);
-    TPridajNajomnika w(main);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    TFrNewNajSprievodca& s = *w.sprievodca();
-    auto* next = child<QPushButton>(w, "BtNext");
+    TFrNewNajSprievodca& s = *w->sprievodca();
+    auto* next = child<QPushButton>(*w, "BtNext");
     fixtures::clickEmptyAndType(s.ypxName, QStringLiteral("SVB Pod hájom"));
     fixtures::clickCommand(next);
     ASSERT_TRUE(s.St2->isVisible());
@@ -291,14 +306,7 @@ TEST_P(NewFileTyped, APostcodeTypedInPartIsToldAndNotStored)
 // typed; "Áno" closes it, storing nothing.
 TEST_P(NewFileTyped, ClosingOverTypedStepsAsksAndEnterKeepsThem)
 {
-    YpxModel model;
-    model.ypx.rok = 2016;
-    fixtures::FakeMainForm main(model);
-    TPridajNajomnika w(main);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    TFrNewNajSprievodca& s = *w.sprievodca();
+    TFrNewNajSprievodca& s = *w->sprievodca();
     fixtures::clickEmptyAndType(s.ypxName, QStringLiteral("SVB Pod hájom"));
     for (const bool byEscape : {false, true}) {
         SCOPED_TRACE(byEscape ? "Esc" : "close box");
@@ -309,18 +317,18 @@ TEST_P(NewFileTyped, ClosingOverTypedStepsAsksAndEnterKeepsThem)
         if (byEscape)
             QTest::keyClick(s.ypxName, Qt::Key_Escape);
         else
-            w.close();
+            w->close();
         ASSERT_EQ(asked.shown().size(), 1u);
         EXPECT_EQ(asked.shown()[0].text, QStringLiteral("Údaje nového súboru ešte neboli dokončené (Dokončiť). "
                                                         "Zatvoriť sprievodcu a zahodiť ich?"));
         EXPECT_EQ(asked.shown()[0].enter, mesgo::DefaultAnswer::No);
-        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(s.ypxName->text(), QStringLiteral("SVB Pod hájom"));
     }
     mesgo::ScriptedDialogs closing;
     closing.answer(mesgo::kYes);
-    w.close();
-    EXPECT_FALSE(w.isVisible());
+    w->close();
+    EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(model.ypx.nazov.isEmpty());
     EXPECT_TRUE(model.ypx.adresy.empty());
 }
@@ -333,25 +341,18 @@ TEST_P(NewFileTyped, ClosingOverTypedStepsAsksAndEnterKeepsThem)
 // the owner pages.
 TEST_P(NewFileTyped, ThePageButtonsWaitUntilTheNewFileIsFinished)
 {
-    YpxModel model;
-    model.ypx.rok = 2016;
-    fixtures::FakeMainForm main(model);
-    TPridajNajomnika w(main);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    TFrNewNajSprievodca& s = *w.sprievodca();
-    auto* pages = child<TButtonGroup>(w, "ButtonGroup1");
-    auto* next = child<QPushButton>(w, "BtNext");
+    TFrNewNajSprievodca& s = *w->sprievodca();
+    auto* pages = child<TButtonGroup>(*w, "ButtonGroup1");
+    auto* next = child<QPushButton>(*w, "BtNext");
     ASSERT_TRUE(pages && next);
     auto clickPage = [&](int item) { QTest::mouseClick(pages, Qt::LeftButton, {}, pages->itemRect(item).center()); };
     fixtures::clickEmptyAndType(s.ypxName, QStringLiteral("SVB Pod hájom"));
     for (int item = 0; item < 5; ++item) {
         SCOPED_TRACE(item);
         clickPage(item);
-        EXPECT_EQ(w.frame(), 100);
+        EXPECT_EQ(w->frame(), 100);
         EXPECT_TRUE(s.St1->isVisible());
-        EXPECT_FALSE(w.page1()->isVisible());
+        EXPECT_FALSE(w->page1()->isVisible());
         EXPECT_EQ(s.ypxName->text(), QStringLiteral("SVB Pod hájom"));
     }
     {
@@ -361,7 +362,7 @@ TEST_P(NewFileTyped, ThePageButtonsWaitUntilTheNewFileIsFinished)
         ASSERT_EQ(asked.shown().size(), 1u);
         EXPECT_EQ(asked.shown()[0].text, QStringLiteral("Údaje nového súboru ešte neboli dokončené (Dokončiť). "
                                                         "Zatvoriť sprievodcu a zahodiť ich?"));
-        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w->isVisible());
     }
     fixtures::clickCommand(next);
     clickPage(0);
@@ -375,10 +376,10 @@ TEST_P(NewFileTyped, ThePageButtonsWaitUntilTheNewFileIsFinished)
     ASSERT_TRUE(s.StFinal->isVisible());
     EXPECT_EQ(model.ypx.nazov, QStringLiteral("SVB Pod hájom"));
     fixtures::clickCommand(next);
-    ASSERT_EQ(w.frame(), 1);
+    ASSERT_EQ(w->frame(), 1);
     clickPage(1);
-    EXPECT_EQ(w.frame(), 2);
-    EXPECT_TRUE(w.page2()->isVisible());
+    EXPECT_EQ(w->frame(), 2);
+    EXPECT_TRUE(w->page2()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NewFileTyped, ::testing::Values("sk", "C"),
