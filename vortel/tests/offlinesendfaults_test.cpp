@@ -85,6 +85,15 @@ QStringList recordedIn(const QString& folder)
 
 using fixtures::sortedSymbols;
 
+// A send's progress whose lines, as its view would show them, are gathered
+// into `lines`.
+TOfflineSendProgress linesGatheredInto(QStringList& lines)
+{
+    TOfflineSendProgress progress;
+    progress.line = [&lines](const QString& line) { lines << line; };
+    return progress;
+}
+
 // Every order is in the list or in the record, and an order the bank took
 // is in the record.
 void expectNoOrderLost(const QStringList& all, const QStringList& waiting, const QStringList& kept,
@@ -121,8 +130,7 @@ TEST(OfflineSendFaults, AFullDiskAtEverySizeLosesNoOrderAndEveryCountIsTheBanks)
         ASSERT_TRUE(store.open(&message));
         QStringList bank;
         QStringList lines;
-        TOfflineSendProgress progress;
-        progress.line = [&lines](const QString& line) { lines << line; };
+        TOfflineSendProgress progress = linesGatheredInto(lines);
         TOfflineSendResult result;
         {
             fixtures::FileSizeLimit limit{rlim_t(room)};
@@ -333,8 +341,7 @@ TEST(OfflineSendFaults, AStepOfTheSendTheDatabaseCannotKeepIsToldAndEndsTheSend)
         ASSERT_TRUE(store.open(&message)) << message.toStdString();
         QStringList bank;
         QStringList lines;
-        TOfflineSendProgress progress;
-        progress.line = [&lines](const QString& line) { lines << line; };
+        TOfflineSendProgress progress = linesGatheredInto(lines);
         // The disk fills once the bank has the first order.
         const TOfflineSendResult result = sendOfflineOrders(
             store,
@@ -428,8 +435,7 @@ TEST(OfflineSendFaults, ARefusalTheDatabaseCannotKeepIsToldAndEndsTheSend)
         ASSERT_TRUE(store.open(&message)) << message.toStdString();
         QStringList bank;
         QStringList lines;
-        TOfflineSendProgress progress;
-        progress.line = [&lines](const QString& line) { lines << line; };
+        TOfflineSendProgress progress = linesGatheredInto(lines);
         progress.lostReply = [] { return TLostAddOutcome::NotAdded; };
         const TOfflineSendResult result = sendOfflineOrders(
             store,

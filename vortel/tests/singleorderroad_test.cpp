@@ -103,6 +103,17 @@ THandOverRecord threeHandedOver(const QString& folder)
     return sendsteps::handedOver(file, offlineListOf({"1", "2", "3"}), kSendMoment, 3);
 }
 
+// An order typed on "Zadať platbu" to the account 0-2611223344/0900 with
+// the variable symbol `vs`.
+TDomesticOrder orderTo2611223344(const QString& vs)
+{
+    TDomesticOrder typed;
+    typed.number = QStringLiteral("2611223344");
+    typed.bankCode = QStringLiteral("0900");
+    typed.vs = vs;
+    return typed;
+}
+
 } // namespace
 
 // An order sent on its own, killed at every write of its road up to the
@@ -111,10 +122,7 @@ THandOverRecord threeHandedOver(const QString& folder)
 // is told.
 TEST(OrderRoadSteps, ASingleOrderKilledAtEveryWriteIsToldOnceAtTheOpeningOrNeverLeft)
 {
-    TDomesticOrder typed;
-    typed.number = QStringLiteral("2611223344");
-    typed.bankCode = QStringLiteral("0900");
-    typed.vs = QStringLiteral("77");
+    const TDomesticOrder typed = orderTo2611223344(QStringLiteral("77"));
     // The list holds an order equal to it: never taken for it.
     const TPlatbaData same = domesticOrderOnRoad(typed, 99999999999);
     const int kills = killedwrites::killedAtEveryWrite(
@@ -170,10 +178,7 @@ TEST(OrderRoadSteps, SingleOrdersOnTheRecordOfAnEarlierVersionAreToldOnceFromThe
 {
     QTemporaryDir dir;
     const QString folder = dir.path();
-    TDomesticOrder typed;
-    typed.number = QStringLiteral("2611223344");
-    typed.bankCode = QStringLiteral("0900");
-    typed.vs = QStringLiteral("78");
+    const TDomesticOrder typed = orderTo2611223344(QStringLiteral("78"));
     const TOrderRoad road(folder);
     QList<orderroadformat::Frame> frames;
     for (const auto& [id, step] : {std::pair{1, Step::Taken}, std::pair{2, Step::Done}}) {
@@ -217,10 +222,7 @@ TEST(OrderRoadSteps, SingleOrdersKeptApartFromTheRoadAreToldOnceFromIt)
 {
     QTemporaryDir dir;
     const QString folder = dir.path();
-    TDomesticOrder typed;
-    typed.number = QStringLiteral("2611223344");
-    typed.bankCode = QStringLiteral("0900");
-    typed.vs = QStringLiteral("79");
+    const TDomesticOrder typed = orderTo2611223344(QStringLiteral("79"));
     {
         TOrderStore store(folder);
         ASSERT_TRUE(store.open().ok);
