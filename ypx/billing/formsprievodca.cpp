@@ -13,6 +13,7 @@
 #include "mesgo/mesgo.h"
 #include "mesgo/ownchanges.h"
 #include "mesgo/settling.h"
+#include "mesgo/typedwork.h"
 #include "printout/printframe.h"
 #include "printout/richedit.h"
 #include "ypx/app/mainformlink.h"
@@ -556,6 +557,16 @@ void TFormSprievodca::reject()
                      QStringLiteral("Zatvoriť sprievodcu vyúčtovaním? Údaje zadané v krokoch 3 až 8 sa do vyúčtovania "
                                     "nezapíšu."),
                      mesgo::kQuestion, mesgo::DefaultAnswer::No)
+               != mesgo::kYes)
+        return;
+    // Before the first step is left, a day typed into the period is all
+    // there is to lose: asked about as the program asks over typed work in
+    // any window (this window's own closing takes the place of that
+    // question), Enter keeping the wizard with the day, as the later steps
+    // keep theirs.
+    if (!stepsEntered_ && mesgo::holdsTypedWorkIn(start_)
+        && MyMessage(windowTitle(), mesgo::closeOverTypedWorkQuestion(), mesgo::kWarningQuestion,
+                     mesgo::DefaultAnswer::No)
                != mesgo::kYes)
         return;
     ButtonStornoClick();

@@ -12,6 +12,7 @@
 #include "mesgo/datefield.h"
 #include "mesgo/mesgo.h"
 #include "mesgo/scripteddialogs.h"
+#include "mesgo/typedwork.h"
 #include "oplex/oplex.h"
 #include "testsupport/fixtures/fakemainform.h"
 #include "testsupport/widgets/celltyping.h"
@@ -560,6 +561,79 @@ TEST_P(WizardTyping, ThePeriodIsTypedAndAnImpossibleDayIsRefused)
     EXPECT_EQ(wizard.iKrok(), 2);
     EXPECT_EQ(wizard.session()->datumOd, d(2010, 3, 15));
     EXPECT_EQ(wizard.session()->datumDo, d(2010, 6, 30));
+}
+
+// A day typed into the period on the first step and the wizard then closed
+// by its close box or by Esc, the date field left or still being typed
+// into: asked, as the later steps ask, and Enter keeps the wizard on the
+// first step with the day, which "Ďalej" then takes into the period; "Áno"
+// closes it, and nothing reaches the billings. The first step was once
+// closed over a typed day without a word.
+TEST_P(WizardTyping, ADayTypedOnTheFirstStepAndTheWizardClosedIsAskedAbout)
+{
+    wizard.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    auto* od = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateOd"));
+    ASSERT_TRUE(od);
+    enum class Leaving { CloseBox, Escape };
+    const auto typeAndClose = [&](Leaving leaving, bool fieldLeft) {
+        fixtures::clickAndTypeOver(od, QStringLiteral("15.3.2010"));
+        if (fieldLeft)
+            QTest::keyClick(od, Qt::Key_Tab);
+        if (leaving == Leaving::CloseBox)
+            wizard.close();
+        else
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &wizard, Qt::Key_Escape);
+        QApplication::processEvents();
+    };
+    for (const Leaving leaving : {Leaving::CloseBox, Leaving::Escape})
+        for (const bool fieldLeft : {false, true}) {
+            SCOPED_TRACE(std::string(leaving == Leaving::CloseBox ? "close box" : "Esc")
+                         + (fieldLeft ? ", the field left" : ", the field being typed into"));
+            mesgo::ScriptedDialogs dialogs;
+            // A person who reads the question presses Enter.
+            dialogs.answerBy([](const mesgo::ShownDialog& d) {
+                return d.enter && *d.enter == mesgo::DefaultAnswer::Yes ? mesgo::kYes : mesgo::kNo;
+            });
+            typeAndClose(leaving, fieldLeft);
+            ASSERT_EQ(dialogs.shown().size(), 1u) << "closed without a question";
+            EXPECT_EQ(dialogs.shown()[0].text, mesgo::closeOverTypedWorkQuestion());
+            ASSERT_TRUE(dialogs.shown()[0].enter.has_value());
+            EXPECT_EQ(*dialogs.shown()[0].enter, mesgo::DefaultAnswer::No);
+            ASSERT_TRUE(wizard.isVisible());
+            ASSERT_NE(wizard.session(), nullptr);
+            EXPECT_EQ(wizard.iKrok(), 1);
+            EXPECT_EQ(od->text(), QStringLiteral("15.3.2010"));
+        }
+    {
+        mesgo::ScriptedDialogs none;
+        next();
+        EXPECT_TRUE(none.shown().empty());
+    }
+    ASSERT_EQ(wizard.iKrok(), 2);
+    EXPECT_EQ(wizard.session()->datumOd, d(2010, 3, 15));
+
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ButtonStorno")), Qt::LeftButton);
+    ASSERT_FALSE(wizard.isVisible());
+
+    // Shown again, the day typed and "Áno" answered: closed, storing nothing.
+    for (const Leaving leaving : {Leaving::CloseBox, Leaving::Escape}) {
+        SCOPED_TRACE(leaving == Leaving::CloseBox ? "close box, Áno" : "Esc, Áno");
+        wizard.start({1, QString()});
+        wizard.show();
+        wizard.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+        if (wizard.testPending())
+            wizard.TestPrTimer();
+        ASSERT_EQ(wizard.iKrok(), 1);
+        mesgo::ScriptedDialogs dialogs;
+        dialogs.answer(mesgo::kYes);
+        typeAndClose(leaving, false);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, mesgo::closeOverTypedWorkQuestion());
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_TRUE(model.VyuctovaniaList.isEmpty());
+    }
 }
 
 // "Do:" typed, then an "Od:" after it, and the step left by every road: the
