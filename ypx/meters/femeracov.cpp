@@ -315,6 +315,7 @@ void TFEMeracov::connectHandlers()
             // still open when the question is answered is taken first, as
             // "Použiť" takes it: left unread, the rest was stored without
             // the price typed there.
+            // A move to another flat or filter is no command, so no settling runs for it (commandgate.h): taken here.
             for (TFrFEMeracByt* frame : {FrFEMerac11, FrFEMerac21})
                 for (TMeterGrid* grid : {frame->tab, frame->tabDouct})
                     if (!mesgo::commitOpenEditor(grid)())
