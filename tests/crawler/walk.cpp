@@ -794,7 +794,11 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& asListed,
         // Only for a figure: a text field's kind is what the data file
         // holds, and the print dialog's column title, which only a
         // print-out takes, would be judged by it once "Tlačiť" is on.
-        if (fieldWidgetAtStart && here0 && numberLimits(*field))
+        // Only as the window opened: a window reused for the next text
+        // shows what the walk's typing greyed, which a window opened anew
+        // for that text does not, and what is chosen for it would make
+        // the window unlike one just opened.
+        if (fieldWidgetAtStart && here0 && numberLimits(*field) && firstInOpening)
             chooseEmptyChoices(window);
     });
     if (!fieldWidgetAtStart || !field->widget->isVisible() || !field->widget->isEnabled()) {
