@@ -866,8 +866,12 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& asListed,
     (void)QTest::qWaitForWindowActive(&window, 200);
     // A command greyed until the window's other fields are filled is taken
     // as a person takes it: those fields filled first with good figures.
+    // Only one the person sees: nobody fills a window in for a command of
+    // another page, and what was filled in for nothing would leave the
+    // window unlike one just opened for the next text.
     if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && !road.button.action)
-        if (QAbstractButton* command = findButton(window, road.button); command && !command->isEnabled())
+        if (QAbstractButton* command = findButton(window, road.button);
+            command && command->isVisible() && !command->isEnabled())
             runClosingWhatOpens([&]() { fillOtherEmptyFields(window, s.field); });
     // The field's own text is the one it shows once reached: a later step
     // that fills an empty field in (the new file's street) gives it the
