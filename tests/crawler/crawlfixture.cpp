@@ -47,22 +47,35 @@ std::vector<Skip> neverGiven()
 namespace {
 
 // The crawl looks at no picture: what the windows paint is thrown away
-// unpainted, which spares most of the walk's time. Layouts, focus, input
-// and what each widget holds are as they are on a screen.
+// unpainted, which spares most of the walk's time, and so is the request to
+// bring a window's picture up to date (its ground filled anew at every
+// change, before any widget would paint on it). Layouts, focus, input and
+// what each widget holds are as they are on a screen.
 class NoPainting : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        return event->type() == QEvent::Paint && watched->isWidgetType();
+        return (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) && watched->isWidgetType();
     }
 };
 
 } // namespace
 
+// A grid opens a cell clicked while selected only once the desktop's time
+// for a double-click has passed, and the walk waits for it at every cell it
+// types into: the crawl runs on a desktop set to a quick double-click, as a
+// person quick with the mouse sets his, so that each cell opens as it does
+// on any desktop, a few milliseconds after the click. The clicks QTest
+// sends lie far apart in time, and its double-clicks close together, on
+// any setting.
+constexpr int kQuickDoubleClickMs = 2;
+
 void CrawlTest::SetUp()
 {
     static NoPainting noPainting;
     qApp->installEventFilter(&noPainting);
+    doubleClickMsBefore_ = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(kQuickDoubleClickMs);
     fixtures::setDesktopLocale(std::get<0>(GetParam()));
     recordPrintJobs(true);
     road::fixExampleDay();
@@ -182,6 +195,7 @@ void logInAtTheBank(QWidget& window)
 
 void CrawlTest::TearDown()
 {
+    QApplication::setDoubleClickInterval(doubleClickMsBefore_);
     setOnEveryOpening({});
     recordPrintJobs(false);
     files.reset();

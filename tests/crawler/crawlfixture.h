@@ -48,6 +48,8 @@ protected:
     std::optional<HeldState> example_;
     // The main window's commands on with the example open.
     QStringList exampleCommands_;
+    // The desktop's time for a double-click before the crawl shortened it.
+    int doubleClickMsBefore_ = 0;
 
     // The stand-in bank the banking window is pointed at (a shard that
     // opens it): logged in at each opening of the window, with TLS

@@ -31,6 +31,49 @@ bool isCrawledKind(const QWidget* w)
     return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop;
 }
 
+// The application's top-level widgets, listed anew only after a window was
+// shown or hidden. QApplication lists them by going through every widget
+// of the program, and the polls below ask at every tick of the event loop:
+// asked so, the listing took a tenth of the crawl's time.
+class TopLevels : public QObject {
+public:
+    static const QList<QPointer<QWidget>>& now()
+    {
+        static TopLevels watcher;
+        if (watcher.stale_) {
+            watcher.stale_ = false;
+            watcher.list_.clear();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                watcher.list_.push_back(w);
+        }
+        return watcher.list_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A window shown or hidden, or a widget made a window or a child.
+        // One made and never shown is no window of the crawl's.
+        const QEvent::Type type = event->type();
+        if (!watched->isWidgetType())
+            return false;
+        if (((type == QEvent::Show || type == QEvent::Hide) && static_cast<QWidget*>(watched)->isWindow())
+            || type == QEvent::ParentChange)
+            stale_ = true;
+        return false;
+    }
+
+private:
+    TopLevels() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TopLevels() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+    bool stale_ = true;
+    QList<QPointer<QWidget>> list_;
+};
+
 // A window shown now that was not shown before: the active modal window
 // first, as it is the one the person works in.
 QWidget* newWindow(const QSet<QWidget*>& before)
@@ -38,8 +81,8 @@ QWidget* newWindow(const QSet<QWidget*>& before)
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && !before.contains(modal) && isCrawledKind(modal))
         return modal;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!before.contains(w) && isCrawledKind(w))
+    for (const QPointer<QWidget>& w : TopLevels::now())
+        if (w && !before.contains(w) && isCrawledKind(w))
             return w;
     return nullptr;
 }
@@ -102,8 +145,8 @@ void prepareWindow(QWidget& window)
 QSet<QWidget*> shownWindows()
 {
     QSet<QWidget*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (isCrawledKind(w))
+    for (const QPointer<QWidget>& w : TopLevels::now())
+        if (w && isCrawledKind(w))
             shown.insert(w);
     return shown;
 }

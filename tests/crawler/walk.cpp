@@ -794,7 +794,11 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& asListed,
         // Only for a figure: a text field's kind is what the data file
         // holds, and the print dialog's column title, which only a
         // print-out takes, would be judged by it once "Tlačiť" is on.
-        if (fieldWidgetAtStart && here0 && numberLimits(*field))
+        // Only as the window opened: a window reused for the next text
+        // shows what the walk's typing greyed, which a window opened anew
+        // for that text does not, and what is chosen for it would make
+        // the window unlike one just opened.
+        if (fieldWidgetAtStart && here0 && numberLimits(*field) && firstInOpening)
             chooseEmptyChoices(window);
     });
     if (!fieldWidgetAtStart || !field->widget->isVisible() || !field->widget->isEnabled()) {
@@ -862,8 +866,12 @@ bool Walk::step(QWidget& window, const FoundWindow& found, const Step& asListed,
     (void)QTest::qWaitForWindowActive(&window, 200);
     // A command greyed until the window's other fields are filled is taken
     // as a person takes it: those fields filled first with good figures.
+    // Only one the person sees: nobody fills a window in for a command of
+    // another page, and what was filled in for nothing would leave the
+    // window unlike one just opened for the next text.
     if (road.kind == RoadKind::Button && !road.button.rowDoubleClick && !road.button.action)
-        if (QAbstractButton* command = findButton(window, road.button); command && !command->isEnabled())
+        if (QAbstractButton* command = findButton(window, road.button);
+            command && command->isVisible() && !command->isEnabled())
             runClosingWhatOpens([&]() { fillOtherEmptyFields(window, s.field); });
     // The field's own text is the one it shows once reached: a later step
     // that fills an empty field in (the new file's street) gives it the
