@@ -12,12 +12,13 @@
 //   committed the same way for each commit, a bare safe save of the list;
 // - a whole send of 100 and of 1,000 orders through the send's own store:
 //   the time per order at 1,000 within twice that at 100 (linear);
-// - 10,000 orders typed into one list, each accepted: the last hundred
-//   against the bare writes of an add to a list that long.
+// - 10,000 orders typed into one list (and 1,000, for a shorter run), each
+//   accepted: the last hundred against the bare writes of an add to a list
+//   that long.
 // Every commit is on the disk (synchronous), and so is every file saved,
 // so the figures are those of the disk the temporary folder is on; the
 // bounds compare like with like. For a quick run, filter the long ones out
-// (--benchmark_filter=-TypedIntoOneList) or filter to one.
+// (--benchmark_filter=-TypedIntoOneList/10000) or filter to one.
 #include "testsupport/bench/benchmain.h"
 #include "testsupport/bench/boundreport.h"
 #include "testsupport/fixtures/offlineorders.h"
@@ -380,11 +381,11 @@ BENCHMARK(BM_FirstOpening)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_BareQuery)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareListRead)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareInsert)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(500);
-BENCHMARK(BM_BareListSave)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_BareListSave)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_AddOne)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_SendOne)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WholeSend)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_TypedIntoOneList)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TypedIntoOneList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
@@ -404,7 +405,6 @@ int main(int argc, char** argv)
         // The bare writes a step must make: a commit each, a safe save each.
         const double bareInsert = r.ms("BM_BareInsert", 1);
         const double bareSave10 = r.ms("BM_BareListSave", 10);
-        const double bareSave10k = r.ms("BM_BareListSave", 10000);
         auto bare = [bareInsert](int commits, int saves, double save) {
             return bareInsert < 0 || save < 0 ? -1.0 : commits * bareInsert + saves * save;
         };
@@ -428,13 +428,19 @@ int main(int argc, char** argv)
         const double per100 = r.counter("BM_WholeSend", 100, "us_per_order");
         r.check("a whole send of 1,000 orders, per order, against twice that of 100",
                 r.counter("BM_WholeSend", 1000, "us_per_order"), twice(per100), "us");
-        const double last = r.counter("BM_TypedIntoOneList", 10000, "last100_us_per_order");
-        r.note("10,000 orders typed into one list, all accepted: the first hundred at "
-               + std::to_string(r.counter("BM_TypedIntoOneList", 10000, "first100_us_per_order"))
-               + " us an order");
-        r.check("10,000 orders typed into one list: the last hundred against twice 2 bare commits and 2 bare saves "
-                "of the list of 10,000",
-                last, twice(bare(2, 2, bareSave10k)) * 1000.0, "us");
+        // 10,000 is the figure asked for; 1,000 is there for a run that
+        // cannot wait for it (--benchmark_filter=TypedIntoOneList/1000/).
+        for (const int typed : {1000, 10000}) {
+            const std::string n = typed == 1000 ? "1,000" : "10,000";
+            const double first = r.counter("BM_TypedIntoOneList", typed, "first100_us_per_order");
+            if (first >= 0)
+                r.note(n + " orders typed into one list, all accepted: the first hundred at " + std::to_string(first)
+                       + " us an order");
+            r.check(n + " orders typed into one list: the last hundred against twice 2 bare commits and 2 bare saves "
+                        "of a list that long",
+                    r.counter("BM_TypedIntoOneList", typed, "last100_us_per_order"),
+                    twice(bare(2, 2, r.ms("BM_BareListSave", typed))) * 1000.0, "us");
+        }
     });
     return fixtures::runBenchmarks(argc, argv, &report);
 }
