@@ -170,11 +170,12 @@ bool openAsTheWindowDoes(const QString& folder, int waiting)
     return page.roadProblem.isEmpty() && page.list.count() == waiting && page.toSend.count() == waiting;
 }
 
-// A later opening in the run, with 10 orders waiting.
+// A later opening in the run, with 10 orders waiting (one before the
+// rounds, so that what a process does once is in none of them).
 void BM_Opening(benchmark::State& state)
 {
     QTemporaryDir dir;
-    if (!fillRoad(dir.path(), int(state.range(0)), 10)) {
+    if (!fillRoad(dir.path(), int(state.range(0)), 10) || !openAsTheWindowDoes(dir.path(), 10)) {
         state.SkipWithError("the folder could not be filled");
         return;
     }
