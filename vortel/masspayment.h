@@ -187,8 +187,10 @@ public:
     virtual bool handOverFirst(QString* problem) = 0;
     // The bank refused the first waiting order or never got it: it stays
     // waiting and is no longer written down as the bank's. False, with what
-    // went wrong for the user, when that could not be written: the order is
-    // then still written down as one the bank may hold.
+    // went wrong for the user, when something of that could not be written:
+    // the order is then still written down as one the bank may hold, or
+    // (the problem says which) it stays waiting while a file beside the
+    // list still names it as handed over.
     virtual bool withdrawFirst(QString* problem) = 0;
     // Said before handOverFirst when the reply could not show whether the
     // bank took the order.

@@ -235,7 +235,7 @@ bool TOfflineFileSendStore::withdrawFirst(QString* problem)
     }
     // The record next: a run that ends between the two leaves a mark whose
     // record no longer holds the order, which counts for nothing.
-    const bool kept = handed_.isEmpty() ? (record_.drop(), true) : record_.keep(handed_).ok;
+    const TListResult kept = handed_.isEmpty() ? (record_.drop(), TListResult{true, QString()}) : record_.keep(handed_);
     const std::optional<THandOverMark> mark = list_.markOf(index);
     list_.unmark(index);
     if (!kept && mark) {
@@ -246,9 +246,23 @@ bool TOfflineFileSendStore::withdrawFirst(QString* problem)
         list_.setLostMarks(std::move(lost));
     }
     // Marks not rewritten name a record that no longer holds the order, or
-    // none: they count for nothing once the road says the refusal.
-    file_.saveMarks(list_);
-    return true;
+    // none: they count for nothing once the road says the refusal. What
+    // could not be rewritten is told all the same, with what the next send
+    // does with the order, so that a file the person looks into and finds
+    // saying otherwise was named.
+    const TListResult marked = file_.saveMarks(list_);
+    if (kept && marked)
+        return true;
+    QStringList unwritten;
+    if (!kept)
+        unwritten << kept.message;
+    if (!marked)
+        unwritten << marked.message;
+    *problem = QStringLiteral("Príkaz zostáva v zozname na odoslanie a ďalšie odoslanie ho odošle ako každý iný "
+                              "príkaz zoznamu: záznam o príkazoch odovzdávaných banke uvádza, že ho banka neprijala. "
+                              "Jeho označenie ako príkazu odovzdaného banke sa však nepodarilo zrušiť: %1")
+                   .arg(unwritten.join(QLatin1Char(' ')));
+    return false;
 }
 
 bool TOfflineFileSendStore::finish() const

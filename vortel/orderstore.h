@@ -15,7 +15,7 @@
 //       program keeps every order on the road now: single orders an earlier
 //       version kept here are read once, to be put on it (singleorderroad.h).
 //   steps(seq, order_id, step, batch, place, where_, cents, content)
-//       the history, one row a step, read only for one order.
+//       the history of those orders, one row a step, as written.
 //   road(seq, step, order_id, batch, place, where_, content)
 //       the steps of the list's orders' roads (orderroad.h), one row a
 //       step, read by order, by the file a step names, by batch.
@@ -82,13 +82,6 @@ struct TStoredOrder {
     bool finished() const;
 };
 
-// A version of the list file the database wrote: the SHA-256 (hex) of its
-// bytes and the order at each place (0: an order on no road).
-struct TStoredList {
-    QString hash;
-    QList<quint64> orders;
-};
-
 // An order of the road that no reading of the list, the send or the
 // opening needs any more: removed, or carried out or given up and out of
 // any list (the list rewritten without it, or an order never in one).
@@ -116,39 +109,12 @@ public:
     // A new order with its first step, in one transaction: its identity, or
     // 0 with `result` saying why nothing was kept.
     quint64 add(const TStoredStep& first, TStoreResult* result = nullptr);
-    // New orders, each with its first step, all in one transaction (a list
-    // imported or taken over): their identities, or none with `result`
-    // saying why.
-    QList<quint64> addAll(const QList<TStoredStep>& firsts, TStoreResult* result = nullptr);
-    // A new order typed into the list: added with its first step and put at
-    // the end of the last list version, which the list file holding the
-    // bytes of SHA-256 `hash` is about to be, in one transaction.
-    quint64 addToList(const QString& hash, const TStoredStep& first, TStoreResult* result = nullptr);
     // Steps of orders, all in one transaction (all kept or none).
     TStoreResult record(const QList<std::pair<quint64, TStoredStep>>& steps);
     TStoreResult record(quint64 order, const TStoredStep& step) { return record({{order, step}}); }
-    // That the list file is about to hold the bytes of SHA-256 `list.hash`,
-    // with the steps `steps` in the same transaction; only the version
-    // before it is kept besides.
-    TStoreResult listAboutToBe(const TStoredList& list,
-                               const QList<std::pair<quint64, TStoredStep>>& steps = {});
-
-    // That the list file is about to hold the bytes of SHA-256 `hash`: the
-    // last version written without the order `order` (the send takes one
-    // order out at a time, and a step that wrote the whole list again would
-    // cost the list's length at every order), with `steps` in the same
-    // transaction.
-    TStoreResult listWithout(const QString& hash, quint64 order,
-                             const QList<std::pair<quint64, TStoredStep>>& steps = {});
-
     // The orders still on the way (not finished), by identity: what the
     // opening reads, however many orders were carried before them.
     QList<TStoredOrder> waiting(QString* error = nullptr) const;
-    std::optional<TStoredOrder> order(quint64 id, QString* error = nullptr) const;
-    // The order's steps, first to last.
-    QList<TStoredStep> history(quint64 id, QString* error = nullptr) const;
-    // The last list version written (and the one before it, second).
-    QList<TStoredList> lastLists(QString* error = nullptr) const;
 
     // The roads of the list's orders (orderroad.h): their steps
     // (orderroadformat::Frame), kept in `road`, and the
@@ -224,9 +190,6 @@ private:
     bool exec(const char* sql) const;
     QString failure(const QString& what, int code = -1) const;
     bool insertStep(quint64 order, const TStoredStep& step);
-    bool insertSteps(const QList<std::pair<quint64, TStoredStep>>& steps);
-    bool listVersionStands(qint64 seq, const QString& hash) const;
-    bool dropListVersionsBefore(qint64 seq);
     QString folder_;
     sqlite3* db_ = nullptr;
 };

@@ -110,18 +110,32 @@ QList<Frame> singleOrderBegun(quint64 order, const QString& where, const TPlatba
 // A folder whose single orders an earlier version kept in the database's
 // own table of orders (orderstore.h) apart from the road: those still
 // untold are put on the road, then marked told in that table. A run that
-// ends between the two tells them once more, never less.
-bool takeOverStoredSingleOrders(const QString& folder, const TOrderRoad& road, const TRoadLoad& known)
+// ends between the two tells them once more, never less. A table that
+// cannot be read (or orders that cannot be put on the road) leaves
+// `unreadable` saying why: what it holds is not known, never taken for
+// nothing.
+bool takeOverStoredSingleOrders(const QString& folder, const TOrderRoad& road, const TRoadLoad& known,
+                                QString* unreadable)
 {
     TOrderStore store(folder);
-    if (!known.ok() || !store.exists() || !store.open())
+    if (!known.ok() || !store.exists())
         return false;
+    if (const TStoreResult opened = store.open(); !opened) {
+        *unreadable = opened.message;
+        return false;
+    }
+    QString error;
+    const QList<TStoredOrder> waiting = store.waiting(&error);
+    if (!error.isEmpty()) {
+        *unreadable = error;
+        return false;
+    }
     QList<Frame> frames;
     QList<std::pair<quint64, TStoredStep>> told;
     TStoredStep kept;
     kept.step = Step::Kept;
     quint64 next = known.nextOrder();
-    for (const TStoredOrder& order : store.waiting()) {
+    for (const TStoredOrder& order : waiting) {
         if (!storedWaitsUntold(order) || !order.content)
             continue;
         // The whole cents beside the order, where the road keeps them.
@@ -137,8 +151,12 @@ bool takeOverStoredSingleOrders(const QString& folder, const TOrderRoad& road, c
         ++next;
         told.append({order.id, kept});
     }
-    if (frames.isEmpty() || !road.append(frames))
+    if (frames.isEmpty())
         return false;
+    if (const TListResult put = road.append(frames); !put) {
+        *unreadable = put.message;
+        return false;
+    }
     store.record(told);
     return true;
 }
@@ -194,8 +212,16 @@ TUntoldSingleOrders singleOrdersLeftUntold(const TOffLineFile& file)
     if (!road.begun() && !TOrderStore(file.folder()).exists())
         return out;
     TRoadLoad known = road.load();
-    if (takeOverStoredSingleOrders(file.folder(), road, known))
+    if (!known.ok()) {
+        out.unreadable = known.message;
+        return out;
+    }
+    if (takeOverStoredSingleOrders(file.folder(), road, known, &out.unreadable))
         known = road.load();
+    if (!known.ok()) {
+        out.unreadable = known.message;
+        return out;
+    }
     for (const OrderState& order : std::as_const(known.orders)) {
         if (!waitsUntold(order) || !order.content)
             continue;
@@ -203,6 +229,14 @@ TUntoldSingleOrders singleOrdersLeftUntold(const TOffLineFile& file)
         out.lines.append(singleOrderLine(order.where, *order.content, centsOnRoad(*order.content)));
     }
     return out;
+}
+
+QString singleOrdersUnreadableText(const QString& reason)
+{
+    return (reason.isEmpty() ? QString() : reason + QLatin1Char(' '))
+         + QStringLiteral("Či pri predchádzajúcej práci s bankou zostala platba zadaná tlačidlom „Zadať platbu“ alebo "
+                          "zahraničná platba, o ktorej nebolo známe, čo s ňou banka urobila, sa preto nedá zistiť. "
+                          "Takú platbu overte (Príkazy EB, obraty) skôr, ako ju zadáte znova.");
 }
 
 QString singleOrdersByEarlierRunText(const QStringList& lines)

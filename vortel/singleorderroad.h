@@ -66,10 +66,17 @@ private:
 struct TUntoldSingleOrders {
     QList<quint64> identities;
     QStringList lines;  // each order in the person's words
+    // The orders' database (the road, or the table of orders an earlier
+    // version kept) could not be read: why, for the person. Whether any
+    // such order is left is then not known, and no line says so.
+    QString unreadable;
 };
 TUntoldSingleOrders singleOrdersLeftUntold(const TOffLineFile& file);
 // Told at the opening of the banking window about them.
 QString singleOrdersByEarlierRunText(const QStringList& lines);
+// Told at the opening when they could not be read (`reason`: why, or
+// empty when it was told just before).
+QString singleOrdersUnreadableText(const QString& reason);
 // The person was told of them (at the opening, or saw the outcome before
 // the login ended): kept on their road, never told again. `which` empty:
 // every single order still waiting.

@@ -543,7 +543,8 @@ TEST_F(ListOnRoadBank, ThePageShowsTheBanksOrderApartWithoutItsMarksFile)
 
 // A record of the orders' roads damaged inside is named at the opening of
 // the banking window, with its path and what is damaged, before anything
-// is typed or sent; before, only the send named it.
+// is typed or sent; before, only the send named it. That the orders sent
+// on their own cannot be known then is said too.
 TEST_F(ListOnRoadBank, ADamagedRecordOfTheRoadsIsNamedAtTheOpening)
 {
     QTemporaryDir dir;
@@ -564,6 +565,14 @@ TEST_F(ListOnRoadBank, ADamagedRecordOfTheRoadsIsNamedAtTheOpening)
             ? 1
             : 0;
     EXPECT_EQ(named, 1);
+    // Nor are orders sent on their own shown as none: that they cannot be
+    // known is said once, after the record was named.
+    int unknown = 0;
+    for (const mesgo::ShownDialog& d : dialogs.shown())
+        unknown += d.text.contains(QStringLiteral("„Zadať platbu“")) && d.text.contains(QStringLiteral("nedá zistiť"))
+            ? 1
+            : 0;
+    EXPECT_EQ(unknown, 1);
 }
 
 // "Áno, vrátiť" at the logout, killed at every write: the next opening

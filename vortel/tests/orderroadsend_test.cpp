@@ -95,11 +95,18 @@ TEST(OrderRoadSend, ARefusalThatTheFilesCannotSayIsNeverTakenForTheBanks)
         ASSERT_EQ(road.orders.size(), 3);
         EXPECT_EQ(road.orders.value(1).step, orderroadformat::Step::Taken);
         const bool said = road.orders.value(2).step == orderroadformat::Step::Refused;
-        // A refusal the road could not keep is told.
-        EXPECT_EQ(withdrawn, said) << message.toStdString();
+        // A refusal the road could not keep is told, and so is a record or
+        // marks file that could not be rewritten after it.
+        if (!said) {
+            EXPECT_FALSE(withdrawn);
+        }
         if (!room) {
-            // Only the record and the marks were refused: the road says it.
+            // Only the record and the marks were refused: the road says it,
+            // and the two files are named.
             EXPECT_TRUE(said);
+            EXPECT_FALSE(withdrawn);
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file.marksPath()))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(record.filePath()))) << message.toStdString();
             EXPECT_EQ(symbolsOf(loadListFile(record.filePath()).list), QStringList({"1", "2"}));
         }
 
@@ -125,6 +132,58 @@ TEST(OrderRoadSend, ARefusalThatTheFilesCannotSayIsNeverTakenForTheBanks)
             EXPECT_EQ(next.unsure().first().index, 0);
             EXPECT_EQ(next.count(), 1);
         }
+    }
+}
+
+// The bank refuses the second order of a send, or its reply is lost and
+// its list of the batch does not hold it, while the list's marks file
+// cannot be rewritten (made read-only): the send says so beside the
+// refusal, with the file, and that the order stays to be sent; the next
+// send offers it as any other order of the list.
+TEST(OrderRoadSend, AMarkTheRefusalCouldNotTakeBackIsTold)
+{
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost);
+        QTemporaryDir dir;
+        const TOffLineFile file(dir.path());
+        ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3"})));
+        TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kHandOverMoment));
+        QString message;
+        ASSERT_TRUE(store.open(&message)) << message.toStdString();
+        int requests = 0;
+        auto send = [&](const TQuery&) {
+            TBankReply reply;
+            reply.ok = true;
+            reply.answered = true;
+            if (++requests == 1) {
+                reply.text = QStringLiteral("<result><reply-masspayment-add><masspayment-list><id>1</id><amount>1.00"
+                                            "</amount><status>110</status></masspayment-list></reply-masspayment-add>"
+                                            "</result>");
+                return reply;
+            }
+            EXPECT_TRUE(QFile::setPermissions(file.marksPath(), QFileDevice::ReadOwner));
+            reply.text = lost ? QStringLiteral("<result>")
+                              : QStringLiteral("<result><error><process><id>210</id><text>Neplatný účet</text>"
+                                               "</process></error></result>");
+            return reply;
+        };
+        QStringList lines;
+        TOfflineSendProgress progress;
+        progress.line = [&lines](const QString& line) { lines << line; };
+        progress.lostReply = [] { return TLostAddOutcome::NotAdded; };
+        const TOfflineSendResult result = sendOfflineOrders(store, send, progress);
+        ASSERT_TRUE(QFile::setPermissions(file.marksPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_EQ(requests, 2);
+        EXPECT_EQ(result.accepted, 1);
+        const QString told = lines.join(QLatin1Char('\n'));
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(file.marksPath()))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("zostáva v zozname na odoslanie"))) << told.toStdString();
+
+        TOfflineFileSendStore next(file, THandOverRecord::begin(dir.path(), kHandOverMoment.addSecs(60)));
+        ASSERT_TRUE(next.open(&message)) << message.toStdString();
+        EXPECT_TRUE(next.unsure().isEmpty());
+        EXPECT_EQ(symbolsOf(next.list()), QStringList({"2", "3"}));
+        EXPECT_EQ(next.count(), 2);
     }
 }
 

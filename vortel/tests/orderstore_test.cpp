@@ -1,10 +1,12 @@
-// The orders' database: an order reads back with its steps and its amount
-// in whole cents; each step folds into the order's state as the road's
-// reading folds its steps; the opening reads only orders still on the way;
-// a run killed at any write of the database, or a disk full at any of them,
-// leaves it as its last committed step said, and a step told as failed is
-// never in it afterwards; the file is owner-only, and a file that is no
-// database of this program is refused and left as it is.
+// The orders' database: an order an earlier version kept in its table of
+// orders reads back with its amount in whole cents, and each step folds
+// into its state as the road's reading folds its steps; the opening reads
+// only orders still on the way; a step of the orders' road killed at any
+// write of the database, or a disk full at any of them, leaves it as its
+// last committed step said, and a step told as failed is never in it
+// afterwards; the file is owner-only, and a file that is no database of
+// this program is refused and left as it is.
+#include "vortel/orderroad.h"
 #include "vortel/orderstore.h"
 #include "vortel/orderstorewrites.h"
 
@@ -59,7 +61,7 @@ QByteArray storeFileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(OrderStore, AnOrderReadsBackWithItsStepsAndItsAmountInWholeCents)
+TEST(OrderStore, AnOrderReadsBackWithItsAmountInWholeCents)
 {
     QTemporaryDir dir;
     TOrderStore store(dir.path());
@@ -80,24 +82,22 @@ TEST(OrderStore, AnOrderReadsBackWithItsStepsAndItsAmountInWholeCents)
 
     TOrderStore again(dir.path());
     ASSERT_TRUE(again.open().ok);
-    const std::optional<TStoredOrder> read = again.order(id);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->state, Step::Taken);
-    EXPECT_EQ(read->batch, 7u);
-    EXPECT_EQ(read->cents, 15000001);
-    ASSERT_TRUE(read->content);
-    EXPECT_EQ(read->content->VS, QStringLiteral("501"));
-    const QList<TStoredStep> history = again.history(id);
-    ASSERT_EQ(history.size(), 2);
-    EXPECT_EQ(history.at(0).step, Step::Sending);
-    EXPECT_EQ(history.at(0).cents, 15000001);
-    EXPECT_EQ(history.at(1).step, Step::Taken);
-    EXPECT_FALSE(history.at(1).cents);
+    const QList<TStoredOrder> read = again.waiting();
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.first().id, id);
+    EXPECT_EQ(read.first().state, Step::Taken);
+    EXPECT_EQ(read.first().batch, 7u);
+    EXPECT_EQ(read.first().cents, 15000001);
+    ASSERT_TRUE(read.first().content);
+    EXPECT_EQ(read.first().content->VS, QStringLiteral("501"));
 
     // Without cents given, the amount is the float's, as the list holds it.
     const quint64 listed = again.add(storeStep(Step::Listed, storedOrderOfSymbol(QStringLiteral("502"))));
     ASSERT_NE(listed, 0u);
-    EXPECT_EQ(again.order(listed)->cents, amountCents(storedOrderOfSymbol(QStringLiteral("502")).Suma));
+    const QList<TStoredOrder> both = again.waiting();
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both.last().id, listed);
+    EXPECT_EQ(both.last().cents, amountCents(storedOrderOfSymbol(QStringLiteral("502")).Suma));
 }
 
 // Each sequence of steps leaves the order where the road's reading of the
@@ -146,19 +146,23 @@ TEST(OrderStore, EachStepLeavesTheOrderWhereTheRoadsReadingDoes)
             frames << frame;
         }
         const orderroadformat::OrderState folded = orderroadformat::fold(frames).value(id);
-        const TStoredOrder stored = *store.order(id);
+        // A finished order is no longer read at all.
+        const QList<TStoredOrder> waiting = store.waiting();
+        ASSERT_EQ(waiting.size(), folded.isDone() ? 0 : 1);
+        if (waiting.isEmpty())
+            continue;
+        const TStoredOrder& stored = waiting.first();
         EXPECT_EQ(stored.state, folded.step);
         EXPECT_EQ(stored.outOfList, folded.outOfList);
         EXPECT_EQ(stored.batch, folded.batch);
         EXPECT_EQ(stored.where, folded.where);
         EXPECT_EQ(stored.place, folded.place);
         EXPECT_EQ(stored.content, folded.content);
-        EXPECT_EQ(stored.finished(), folded.isDone());
-        EXPECT_EQ(store.waiting().size(), folded.isDone() ? 0 : 1);
+        EXPECT_FALSE(stored.finished());
     }
 }
 
-TEST(OrderStore, TheOpeningReadsOnlyTheOrdersOnTheWayAndTheLastTwoListVersions)
+TEST(OrderStore, TheOpeningReadsOnlyTheOrdersOnTheWay)
 {
     QTemporaryDir dir;
     TOrderStore store(dir.path());
@@ -175,34 +179,6 @@ TEST(OrderStore, TheOpeningReadsOnlyTheOrdersOnTheWayAndTheLastTwoListVersions)
         waiting << order.id;
     EXPECT_EQ(waiting, (QList<quint64>{ids.at(1), ids.at(3), ids.at(5)}));
 
-    ASSERT_TRUE(store.listAboutToBe({QStringLiteral("a"), {ids.at(1), ids.at(3), ids.at(5)}}).ok);
-    ASSERT_TRUE(store.listAboutToBe({QStringLiteral("b"), {ids.at(1), 0, ids.at(5)}}).ok);
-    ASSERT_TRUE(store.listAboutToBe({QStringLiteral("c"), {ids.at(5)}}, {{ids.at(1), storeStep(Step::Removed)}}).ok);
-    const QList<TStoredList> lists = store.lastLists();
-    ASSERT_EQ(lists.size(), 2);
-    EXPECT_EQ(lists.at(0).hash, QStringLiteral("c"));
-    EXPECT_EQ(lists.at(0).orders, QList<quint64>{ids.at(5)});
-    EXPECT_EQ(lists.at(1).hash, QStringLiteral("b"));
-    EXPECT_EQ(lists.at(1).orders, (QList<quint64>{ids.at(1), 0, ids.at(5)}));
-    EXPECT_EQ(store.order(ids.at(1))->state, Step::Removed);
-
-    // The send takes one order out at a time: each version is the one
-    // before without it, and the two last read back whole.
-    ASSERT_TRUE(store.listAboutToBe({QStringLiteral("d"), {ids.at(3), 0, ids.at(5), ids.at(1)}}).ok);
-    ASSERT_TRUE(store.listWithout(QStringLiteral("e"), ids.at(5), {{ids.at(5), storeStep(Step::Removed)}}).ok);
-    ASSERT_TRUE(store.listWithout(QStringLiteral("f"), ids.at(3)).ok);
-    const QList<TStoredList> sent = store.lastLists();
-    ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(sent.at(0).hash, QStringLiteral("f"));
-    EXPECT_EQ(sent.at(0).orders, (QList<quint64>{0, ids.at(1)}));
-    EXPECT_EQ(sent.at(1).hash, QStringLiteral("e"));
-    EXPECT_EQ(sent.at(1).orders, (QList<quint64>{ids.at(3), 0, ids.at(1)}));
-    EXPECT_EQ(store.order(ids.at(5))->state, Step::Removed);
-    // A whole list after them starts anew, the last taken out kept besides.
-    ASSERT_TRUE(store.listAboutToBe({QStringLiteral("g"), {ids.at(1)}}).ok);
-    const QList<TStoredList> anew = store.lastLists();
-    ASSERT_EQ(anew.size(), 2);
-    EXPECT_EQ(anew.at(1).orders, (QList<quint64>{0, ids.at(1)}));
 }
 
 TEST(OrderStore, TheFileIsOwnerOnlyAndWhatIsNoDatabaseOfOursIsRefusedAndLeftAsItIs)
@@ -264,13 +240,49 @@ TEST(OrderStore, TheFileIsOwnerOnlyAndWhatIsNoDatabaseOfOursIsRefusedAndLeftAsIt
     }
 }
 
-// The steps of the test below: one order sent, another typed, in one
-// transaction.
-TStoreResult sendOneAndTypeAnother(TOrderStore& store, quint64 listed)
+// A folder whose road holds one order typed into the list.
+quint64 storeRoadWithOneListed(const QString& folder)
 {
-    return store.listAboutToBe({QStringLiteral("po"), {0}},
-                               {{listed, storeStep(Step::Sending, std::nullopt, 0,
-                                                   QStringLiteral("Odovzdane_banke_1.bnk"), 0)}});
+    const TOrderRoad road(folder);
+    EXPECT_TRUE(road.load().ok());
+    orderroadformat::Frame listed;
+    listed.step = Step::Listed;
+    listed.order = road.load().nextOrder();
+    listed.where = TOrderRoad::inListWhere();
+    listed.place = quint32(listed.order);
+    listed.content = storedOrderOfSymbol(QStringLiteral("901"));
+    EXPECT_TRUE(road.append(listed));
+    return listed.order;
+}
+
+// The steps of the tests below, in one transaction: the order `listed`
+// sent, another typed.
+TListResult sendOneAndTypeAnother(const QString& folder, quint64 listed)
+{
+    orderroadformat::Frame sending;
+    sending.step = Step::Sending;
+    sending.order = listed;
+    sending.where = QStringLiteral("Odovzdane_banke_1.bnk");
+    orderroadformat::Frame typed;
+    typed.step = Step::Listed;
+    typed.order = listed + 1;
+    typed.where = TOrderRoad::inListWhere();
+    typed.place = quint32(typed.order);
+    typed.content = storedOrderOfSymbol(QStringLiteral("902"));
+    return TOrderRoad(folder).append({sending, typed});
+}
+
+// Where the road says the order `listed` stands and whether the other
+// order is on it: the state before the steps or after them, never half.
+void expectBeforeOrAfter(const QString& folder, quint64 listed, bool* after)
+{
+    const TRoadLoad road = TOrderRoad(folder).load();
+    ASSERT_TRUE(road.ok()) << road.message.toStdString();
+    ASSERT_TRUE(road.orders.contains(listed));
+    *after = road.orders.value(listed).step == Step::Sending;
+    if (!*after)
+        EXPECT_EQ(road.orders.value(listed).step, Step::Listed);
+    EXPECT_EQ(road.orders.contains(listed + 1), *after);
 }
 
 TEST(OrderStore, AStepKilledAtEveryWriteLeavesTheStateBeforeOrAfterIt)
@@ -279,13 +291,7 @@ TEST(OrderStore, AStepKilledAtEveryWriteLeavesTheStateBeforeOrAfterIt)
     for (int killAt = 1; killAt < 100; ++killAt) {
         SCOPED_TRACE(killAt);
         QTemporaryDir dir;
-        quint64 listed = 0;
-        {
-            TOrderStore store(dir.path());
-            ASSERT_TRUE(store.open().ok);
-            listed = store.add(storeStep(Step::Listed, storedOrderOfSymbol(QStringLiteral("901"))));
-            ASSERT_TRUE(store.listAboutToBe({QStringLiteral("pred"), {listed}}).ok);
-        }
+        const quint64 listed = storeRoadWithOneListed(dir.path());
         const pid_t child = fork();
         if (child == 0) {
             int writes = 0;
@@ -294,31 +300,22 @@ TEST(OrderStore, AStepKilledAtEveryWriteLeavesTheStateBeforeOrAfterIt)
                     ::raise(SIGKILL);
                 return SQLITE_OK;
             });
-            TOrderStore store(dir.path());
-            const bool done = store.open().ok && sendOneAndTypeAnother(store, listed).ok;
-            ::_exit(!done ? 3 : 0);
+            ::_exit(sendOneAndTypeAnother(dir.path(), listed).ok ? 0 : 3);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         const bool killed = WIFSIGNALED(status);
         ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
 
-        TOrderStore store(dir.path());
-        ASSERT_TRUE(store.open().ok);
-        const TStoredOrder order = *store.order(listed);
-        const QList<TStoredList> lists = store.lastLists();
-        ASSERT_FALSE(lists.isEmpty());
-        if (order.state == Step::Listed) {
+        bool after = false;
+        ASSERT_NO_FATAL_FAILURE(expectBeforeOrAfter(dir.path(), listed, &after));
+        if (!after)
             EXPECT_TRUE(killed);
-            EXPECT_EQ(lists.first().hash, QStringLiteral("pred"));
-            EXPECT_EQ(store.history(listed).size(), 1);
-        } else {
-            EXPECT_EQ(order.state, Step::Sending);
-            EXPECT_EQ(lists.first().hash, QStringLiteral("po"));
-            EXPECT_EQ(store.history(listed).size(), 2);
-        }
         // The database takes the next step whatever the kill left.
-        EXPECT_TRUE(store.record(listed, storeStep(Step::Unknown)).ok);
+        orderroadformat::Frame unknown;
+        unknown.step = Step::Unknown;
+        unknown.order = listed;
+        EXPECT_TRUE(TOrderRoad(dir.path()).append(unknown));
         if (!killed)
             break;
         ++kills;
@@ -333,60 +330,60 @@ TEST(OrderStore, ADiskFullAtEveryWriteIsToldAndTheStepIsNeverInTheDatabase)
     for (int failAt = 1; failAt < 100; ++failAt) {
         SCOPED_TRACE(failAt);
         QTemporaryDir dir;
-        TOrderStore store(dir.path());
-        ASSERT_TRUE(store.open().ok);
-        const quint64 listed = store.add(storeStep(Step::Listed, storedOrderOfSymbol(QStringLiteral("902"))));
-        ASSERT_TRUE(store.listAboutToBe({QStringLiteral("pred"), {listed}}).ok);
+        const quint64 listed = storeRoadWithOneListed(dir.path());
         int calls = 0;
         orderstorewrites::setSeam([&calls, failAt](orderstorewrites::Call call, const char*) {
             if (++calls < failAt)
                 return SQLITE_OK;
             return call == orderstorewrites::Call::Write ? SQLITE_FULL : SQLITE_IOERR_FSYNC;
         });
-        const TStoreResult result = sendOneAndTypeAnother(store, listed);
+        const TListResult result = sendOneAndTypeAnother(dir.path(), listed);
         orderstorewrites::setSeam({});
+        bool after = false;
+        ASSERT_NO_FATAL_FAILURE(expectBeforeOrAfter(dir.path(), listed, &after));
         if (result.ok) {
-            EXPECT_EQ(store.order(listed)->state, Step::Sending);
+            EXPECT_TRUE(after);
             break;
         }
-        EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(store.filePath()))) << result.message.toStdString();
-        // Told as failed, in this run and at the next opening alike.
-        EXPECT_EQ(store.order(listed)->state, Step::Listed);
-        TOrderStore again(dir.path());
-        ASSERT_TRUE(again.open().ok);
-        EXPECT_EQ(again.order(listed)->state, Step::Listed);
-        EXPECT_EQ(again.history(listed).size(), 1);
-        EXPECT_EQ(again.lastLists().first().hash, QStringLiteral("pred"));
-        // With room again, the step is taken.
-        EXPECT_TRUE(sendOneAndTypeAnother(again, listed).ok);
-        EXPECT_EQ(again.order(listed)->state, Step::Sending);
+        EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(TOrderStore(dir.path()).filePath())))
+            << result.message.toStdString();
+        // Told as failed, at the next reading too.
+        EXPECT_FALSE(after);
+        // With room again, the steps are taken.
+        EXPECT_TRUE(sendOneAndTypeAnother(dir.path(), listed));
+        ASSERT_NO_FATAL_FAILURE(expectBeforeOrAfter(dir.path(), listed, &after));
+        EXPECT_TRUE(after);
     }
 }
 
-// A real disk filling (the file-size limit): the reason is the system's.
+// A real disk filling (the file-size limit): the reason is the system's,
+// and nothing of the steps refused is on the road.
 TEST(OrderStore, AFileSizeLimitIsToldWithTheSystemsReason)
 {
     QTemporaryDir dir;
-    TOrderStore store(dir.path());
-    ASSERT_TRUE(store.open().ok);
-    const quint64 first = store.add(storeStep(Step::Listed, storedOrderOfSymbol(QStringLiteral("903"))));
-    ASSERT_NE(first, 0u);
-    const qint64 size = QFileInfo(store.filePath()).size();
-    TStoreResult result;
+    const quint64 first = storeRoadWithOneListed(dir.path());
+    const qint64 size = QFileInfo(TOrderStore(dir.path()).filePath()).size();
+    QList<orderroadformat::Frame> many;
+    for (int i = 0; i < 2000; ++i) {
+        orderroadformat::Frame typed;
+        typed.step = Step::Listed;
+        typed.order = first + 1 + quint64(i);
+        typed.where = TOrderRoad::inListWhere();
+        typed.place = quint32(typed.order);
+        typed.content = storedOrderOfSymbol(QString::number(10000 + i));
+        many << typed;
+    }
+    TListResult result;
     {
         fixtures::FileSizeLimit limit{rlim_t(size)};
         ASSERT_TRUE(limit.ok());
-        TStoredList big{QStringLiteral("velky"), {}};
-        for (int i = 0; i < 5000; ++i)
-            big.orders << first;
-        result = store.listAboutToBe(big);
+        result = TOrderRoad(dir.path()).append(many);
     }
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains(QStringLiteral("sa nedá zapísať"))) << result.message.toStdString();
-    TOrderStore again(dir.path());
-    ASSERT_TRUE(again.open().ok);
-    EXPECT_TRUE(again.lastLists().isEmpty());
-    EXPECT_EQ(again.order(first)->state, Step::Listed);
+    const TRoadLoad road = TOrderRoad(dir.path()).load();
+    ASSERT_TRUE(road.ok());
+    EXPECT_EQ(road.orders.keys(), QList<quint64>{first});
 }
 
 } // namespace

@@ -39,6 +39,8 @@
 #include <functional>
 #include <limits>
 
+#include <sqlite3.h>
+
 namespace vortel {
 
 namespace {
@@ -254,6 +256,63 @@ TEST(OrderRoadSteps, SingleOrdersKeptApartFromTheRoadAreToldOnceFromIt)
     ASSERT_TRUE(singleOrdersTold(file, untold.identities));
     EXPECT_TRUE(singleOrdersLeftUntold(file).lines.isEmpty());
     EXPECT_EQ(singleOrderSteps(folder), QList<Step>{Step::Kept});
+}
+
+// The orders' database cannot be read: a file of something else in its
+// place, or (a database of the version that kept single orders apart) a
+// table of orders that no longer reads. Whether a single order of an
+// earlier run is left is not known: said, with the file, never read as
+// none; the file stays as it was.
+TEST(OrderRoadSteps, SingleOrdersThatCannotBeReadAreToldSoNotShownAsNone)
+{
+    for (const bool wholeFile : {true, false}) {
+        SCOPED_TRACE(wholeFile);
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const QString path = TOrderStore(folder).filePath();
+        if (wholeFile) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(out.write(QByteArray(8192, 'x')) == 8192);
+        } else {
+            TOrderStore store(folder);
+            ASSERT_TRUE(store.open().ok);
+            TDomesticOrder typed;
+            typed.number = QStringLiteral("2611223344");
+            typed.bankCode = QStringLiteral("0900");
+            TStoredStep sending;
+            sending.step = Step::Sending;
+            sending.where = singleOrderWhere(TSingleOrderKind::Domestic);
+            sending.content = domesticOrderOnRoad(typed, 2500);
+            sending.cents = 2500;
+            ASSERT_NE(store.add(sending), 0u);
+        }
+        if (!wholeFile) {
+            // The table replaced by hand with one that holds none of its columns.
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db,
+                                   "DROP INDEX orders_on_the_way; DROP TABLE steps; DROP TABLE orders; "
+                                   "CREATE TABLE orders(id INTEGER PRIMARY KEY);",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            sqlite3_close(db);
+        }
+        QFile before(path);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        const TUntoldSingleOrders untold = singleOrdersLeftUntold(TOffLineFile(folder));
+        EXPECT_TRUE(untold.lines.isEmpty());
+        EXPECT_TRUE(untold.unreadable.contains(QDir::toNativeSeparators(path))) << untold.unreadable.toStdString();
+        EXPECT_TRUE(singleOrdersUnreadableText(untold.unreadable).contains(QStringLiteral("nedá zistiť")));
+        if (wholeFile) {
+            QFile after(path);
+            ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+            EXPECT_EQ(after.readAll(), bytes);
+        }
+    }
 }
 
 // The old generation written after a send, killed at every write: the

@@ -265,7 +265,8 @@ void TFBanking::tellHandOversLeftUntold()
     // A record of the orders' roads that cannot be read lets nothing be
     // sent or added: named now, before the person types or sends anything,
     // not only at the send.
-    if (const TRoadLoad road = TOrderRoad(file.folder()).load(); !road.ok())
+    const TRoadLoad road = TOrderRoad(file.folder()).load();
+    if (!road.ok())
         MyMessage(QStringLiteral("Upozornenie"), road.message, mesgo::kNotice);
     // Before anything reads the marks: a send cut short before its request
     // left leaves a mark naming a record the road never knew.
@@ -331,10 +332,18 @@ void TFBanking::tellHandOversLeftUntold()
     // page of the window did: a run that ended while the bank held such an
     // order's reply left it in no list and no file, and the person who
     // typed it would otherwise never learn that the bank may have it.
-    if (const TUntoldSingleOrders single = singleOrdersLeftUntold(file); !single.lines.isEmpty()) {
+    const TUntoldSingleOrders single = singleOrdersLeftUntold(file);
+    if (!single.lines.isEmpty()) {
         MyMessage(QStringLiteral("Upozornenie"), singleOrdersByEarlierRunText(single.lines), mesgo::kNotice);
         tellToldNotKept(singleOrdersTold(file, single.identities));
     }
+    // Not read, they may be there: said, never shown as none (the reason
+    // once, when it is the road's told above).
+    if (!single.unreadable.isEmpty())
+        MyMessage(QStringLiteral("Upozornenie"),
+                  singleOrdersUnreadableText(!road.ok() && single.unreadable == road.message ? QString()
+                                                                                            : single.unreadable),
+                  mesgo::kNotice);
 }
 
 std::optional<int> TFBanking::batchOrdersAtBank(bool showNone)
