@@ -526,8 +526,9 @@ TEST_P(PaymentPages, AForeignSpecificationLineLongerThanItsFieldIsNotSentCutWith
     // Either the whole line goes to the bank, or the person was told it
     // does not fit: never its beginning alone, without a word.
     const QString sent = requestsTo(kForeign).value(0).queryValue("zps_specifikplatby1");
-    if (!requestsTo(kForeign).isEmpty() && sent != longLine)
+    if (!requestsTo(kForeign).isEmpty() && sent != longLine) {
         EXPECT_FALSE(dialogs.shown().empty()) << "sent: " << sent.toStdString();
+    }
 }
 
 TEST_P(PaymentPages, ABankCodeLongerThanFourCharactersIsNotSentWithoutAWord)
@@ -542,8 +543,9 @@ TEST_P(PaymentPages, ABankCodeLongerThanFourCharactersIsNotSentWithoutAWord)
     click(*page, "BtObnov");
     // A bank's code is four digits: a fifth one is refused aloud, never
     // sent as typed.
-    if (!requestsTo(kDomestic).isEmpty())
+    if (!requestsTo(kDomestic).isEmpty()) {
         EXPECT_LE(requestsTo(kDomestic)[0].queryValue("pu_kbanky").size(), 4);
+    }
 }
 
 TEST_P(PaymentPages, AForeignPaymentConfirmedAtOnceStaysOnStep2)

@@ -354,10 +354,12 @@ TEST_F(ImportWindowTest, ATurnoverOutsideTheDataYearIsNeverBookedSilently)
             ASSERT_EQ(answers.shown().size(), shownBefore + 1) << what;
             const mesgo::ShownDialog& shown = answers.shown().back();
             EXPECT_EQ(shown.caption, QString::fromUtf8(c.caption)) << what;
-            if (c.message)
+            if (c.message) {
                 EXPECT_EQ(shown.text, QString::fromUtf8(c.message)) << what;
-            if (shown.caption == QStringLiteral("Upozornenie!"))
+            }
+            if (shown.caption == QStringLiteral("Upozornenie!")) {
                 EXPECT_EQ(shown.enter, mesgo::DefaultAnswer::No) << what;
+            }
         } else {
             EXPECT_EQ(answers.shown().size(), shownBefore) << what;
         }
