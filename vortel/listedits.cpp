@@ -165,9 +165,11 @@ TListResult removeWholeList(const TOffLineFile& file, QString* roadProblem)
 TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
 {
     // The road first: a folder taken over at this reading has its list's
-    // orders on it before the list is read.
+    // orders on it before the list is read. Only where its orders stand is
+    // read, for the list's marks, not their contents: an add costs about a
+    // save of the list, however long the list has grown.
     const TOrderRoad road(file.folder());
-    const TRoadLoad known = road.load();
+    const TRoadLoad known = road.loadPlaces();
     if (!known.ok())
         return {false, known.message};
     const TListLoad loaded = file.load();

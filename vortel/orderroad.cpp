@@ -43,6 +43,13 @@ bool TOrderRoad::begun() const
 
 namespace {
 
+// The store's reason, or without one, that the database cannot be read.
+QString roadNotRead(const QString& error, const QString& path)
+{
+    return error.isEmpty() ? QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať.").arg(shown(path))
+                           : error;
+}
+
 TRoadLoad unreadableRoad(const QString& message)
 {
     TRoadLoad road;
@@ -82,6 +89,36 @@ TRoadLoad TOrderRoad::load() const
     return readRoad(store);
 }
 
+TRoadLoad TOrderRoad::loadPlaces() const
+{
+    {
+        QDir().mkpath(folder_);
+        TOrderStore store(folder_);
+        if (const TStoreResult opened = store.open(); !opened)
+            return unreadableRoad(opened.message);
+        QString error;
+        const bool begun = store.roadBegun(&error);
+        if (!error.isEmpty())
+            return unreadableRoad(error);
+        if (begun) {
+            TOrderStore::TRoadPlaces places;
+            if (!store.roadPlaces(&places, &error))
+                return unreadableRoad(roadNotRead(error, filePath()));
+            TRoadLoad result;
+            result.state = TRoadLoad::State::Read;
+            result.next = places.nextOrder;
+            const QMap<quint64, OrderState> folded = fold(places.frames);
+            for (const quint64 id : std::as_const(places.orders))
+                if (const auto order = folded.constFind(id); order != folded.constEnd())
+                    result.orders.insert(id, *order);
+            return result;
+        }
+    }
+    // Taken over first, as at any reading (the database closed above, so
+    // that the take-over opens it alone), and read whole this once.
+    return load();
+}
+
 TRoadLoad TOrderRoad::readRoad(const TOrderStore& store) const
 {
     // What the database holds now, read anew at every reading: one store
@@ -89,10 +126,7 @@ TRoadLoad TOrderRoad::readRoad(const TOrderStore& store) const
     TOrderStore::TRoadReading reading;
     QString error;
     if (!store.roadReading(&reading, &error))
-        return unreadableRoad(error.isEmpty()
-                                  ? QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať.")
-                                        .arg(shown(filePath()))
-                                  : error);
+        return unreadableRoad(roadNotRead(error, filePath()));
     TRoadLoad result;
     result.state = TRoadLoad::State::Read;
     result.frames = std::move(reading.frames);

@@ -594,6 +594,13 @@ std::pair<qint64, Frame> roadRowOf(const StoreStatement& row)
 }
 
 const char* const kRoadRowColumns = "seq, step, order_id, batch, place, where_, content";
+// The same without the content, where only where an order stands is read.
+const char* const kRoadRowColumnsBare = "seq, step, order_id, batch, place, where_, NULL";
+// The orders a reading of the road holds: those not settled, and those the
+// list versions kept name.
+const char* const kRoadOrdersOnTheWay = "SELECT order_id FROM road_orders INDEXED BY road_orders_open "
+                                        "WHERE settled = 0 UNION SELECT order_id FROM list_entries "
+                                        "WHERE order_id != 0";
 
 } // namespace
 
@@ -985,8 +992,7 @@ bool TOrderStore::roadReading(TRoadReading* out, QString* error) const
     };
     // The orders not settled, and those the list versions kept name, with
     // their steps by the index of each order's.
-    const QByteArray onTheWay = "SELECT order_id FROM road_orders INDEXED BY road_orders_open WHERE settled = 0 "
-                                "UNION SELECT order_id FROM list_entries WHERE order_id != 0";
+    const QByteArray onTheWay = kRoadOrdersOnTheWay;
     QList<quint64> ids;
     {
         StoreStatement open(db_, onTheWay.constData());
@@ -1046,6 +1052,42 @@ bool TOrderStore::roadReading(TRoadReading* out, QString* error) const
         else
             out->frames << version->frame << version->entries;
     }
+    return true;
+}
+
+bool TOrderStore::roadPlaces(TRoadPlaces* out, QString* error) const
+{
+    const auto failed = [&] {
+        if (error && error->isEmpty())
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return false;
+    };
+    if (!db_)
+        return failed();
+    out->frames.clear();
+    out->orders.clear();
+    {
+        StoreStatement open(db_, kRoadOrdersOnTheWay);
+        int rc = SQLITE_ROW;
+        while ((rc = open.step()) == SQLITE_ROW)
+            out->orders << quint64(open.integer(0));
+        if (rc != SQLITE_DONE)
+            return failed();
+    }
+    if (!out->orders.isEmpty()) {
+        StoreStatement steps(db_, (QByteArray("SELECT ") + kRoadRowColumnsBare
+                                   + " FROM road INDEXED BY road_of_order WHERE order_id IN (" + kRoadOrdersOnTheWay
+                                   + ") ORDER BY seq").constData());
+        int rc = SQLITE_ROW;
+        while ((rc = steps.step()) == SQLITE_ROW)
+            out->frames << roadRowOf(steps).second;
+        if (rc != SQLITE_DONE)
+            return failed();
+    }
+    StoreStatement order(db_, "SELECT max(order_id) FROM road");
+    if (order.step() != SQLITE_ROW)
+        return failed();
+    out->nextOrder = std::max<quint64>(1, quint64(order.integer(0)) + 1);
     return true;
 }
 

@@ -151,6 +151,16 @@ public:
         quint32 nextBatch = 1;
     };
     bool roadReading(TRoadReading* reading, QString* error = nullptr) const;
+    // The same orders as roadReading's, with their steps without their
+    // contents, and the identity the next order gets: what an order typed
+    // into the list needs of the road (where each order stands, for the
+    // list's marks), without a copy of every waiting order's content.
+    struct TRoadPlaces {
+        QList<orderroadformat::Frame> frames;  // the orders' steps, without contents, in the road's order
+        QList<quint64> orders;
+        quint64 nextOrder = 1;
+    };
+    bool roadPlaces(TRoadPlaces* places, QString* error = nullptr) const;
     // Every step (before the row `before`, unless 0), with its row, of the
     // orders one of whose steps named one of `wheres` (at `place`, if
     // given): what a record's or a mark's orders are, finished ones
