@@ -172,7 +172,7 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     const TRoadLoad known = road.loadPlaces();
     if (!known.ok())
         return {false, known.message};
-    const TListLoad loaded = file.load();
+    TListLoad loaded = file.load();
     if (!loaded.ok())
         return {false, loaded.message};
     const quint64 identity = known.nextOrder();
@@ -180,7 +180,7 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     // name another's.
     if (identity > quint64(std::numeric_limits<int>::max()))
         return {false, QStringLiteral("Záznam o príkazoch „%1“ je plný.").arg(road.filePath())};
-    TOfflineList list = loaded.list;
+    TOfflineList list = std::move(loaded.list);
     list.add(order);
     const THandOverMark mark{TOrderRoad::inListWhere(), int(identity)};
     list.mark(list.count() - 1, mark);
@@ -197,9 +197,10 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     orderroadformat::Frame notYet;
     notYet.step = orderroadformat::Step::OutOfList;
     notYet.order = identity;
-    const QList<orderroadformat::Frame> before = {entering, notYet};
+    QList<orderroadformat::Frame> steps = {entering, notYet};
+    steps += TOrderRoad::listLayout(list, known, steps);
     TRoadSpan span;
-    if (const TListResult said = road.append(before + TOrderRoad::listLayout(list, known, before), &span); !said)
+    if (const TListResult said = road.append(steps, &span); !said)
         return said;
     if (const TListResult saved = file.save(list); !saved) {
         // The list as it was: the order never went into it, and no later

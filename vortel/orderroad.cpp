@@ -107,10 +107,7 @@ TRoadLoad TOrderRoad::loadPlaces() const
             TRoadLoad result;
             result.state = TRoadLoad::State::Read;
             result.next = places.nextOrder;
-            const QMap<quint64, OrderState> folded = fold(places.frames);
-            for (const quint64 id : std::as_const(places.orders))
-                if (const auto order = folded.constFind(id); order != folded.constEnd())
-                    result.orders.insert(id, *order);
+            result.orders = std::move(places.orders);
             return result;
         }
     }
@@ -471,7 +468,12 @@ QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& r
     for (const OrderState& order : std::as_const(changed))
         if (!road.orders.contains(order.order))
             named(order);
-    QList<Frame> entries;
+    // The layout first, its entries after it, in one list made once.
+    QList<Frame> steps;
+    steps.reserve(qsizetype(list.count()) + 1);
+    Frame layout = listVersion(list);
+    layout.step = Step::ListLayout;
+    steps.append(std::move(layout));
     for (int i = 0; i < list.count(); ++i) {
         const std::optional<THandOverMark> mark = list.markOf(i);
         if (!mark)
@@ -482,12 +484,10 @@ QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& r
         entry.where = mark->record;
         entry.batch = quint32(mark->order);
         entry.order = byMark.value({mark->record, mark->order}, 0);
-        entries.append(entry);
+        steps.append(std::move(entry));
     }
-    Frame layout = listVersion(list);
-    layout.step = Step::ListLayout;
-    layout.place = quint32(entries.size());
-    return QList<Frame>{layout} + entries;
+    steps.first().place = quint32(steps.size() - 1);
+    return steps;
 }
 
 TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& list, const QList<Frame>& before,

@@ -1064,26 +1064,28 @@ bool TOrderStore::roadPlaces(TRoadPlaces* out, QString* error) const
     };
     if (!db_)
         return failed();
-    out->frames.clear();
     out->orders.clear();
-    {
-        StoreStatement open(db_, kRoadOrdersOnTheWay);
-        int rc = SQLITE_ROW;
-        while ((rc = open.step()) == SQLITE_ROW)
-            out->orders << quint64(open.integer(0));
-        if (rc != SQLITE_DONE)
-            return failed();
+    // By the index of each order's steps, an order's steps together and in
+    // the road's order: each order is folded from its own steps alone.
+    StoreStatement steps(db_, (QByteArray("SELECT ") + kRoadRowColumnsBare
+                               + " FROM road INDEXED BY road_of_order WHERE order_id IN (" + kRoadOrdersOnTheWay
+                               + ") ORDER BY order_id, seq").constData());
+    QList<Frame> ofOrder;
+    const auto foldOrder = [&] {
+        if (!ofOrder.isEmpty())
+            orderroadformat::foldOnto(out->orders, ofOrder);
+        ofOrder.clear();
+    };
+    int rc = SQLITE_ROW;
+    while ((rc = steps.step()) == SQLITE_ROW) {
+        Frame frame = roadRowOf(steps).second;
+        if (!ofOrder.isEmpty() && ofOrder.constLast().order != frame.order)
+            foldOrder();
+        ofOrder << std::move(frame);
     }
-    if (!out->orders.isEmpty()) {
-        StoreStatement steps(db_, (QByteArray("SELECT ") + kRoadRowColumnsBare
-                                   + " FROM road INDEXED BY road_of_order WHERE order_id IN (" + kRoadOrdersOnTheWay
-                                   + ") ORDER BY seq").constData());
-        int rc = SQLITE_ROW;
-        while ((rc = steps.step()) == SQLITE_ROW)
-            out->frames << roadRowOf(steps).second;
-        if (rc != SQLITE_DONE)
-            return failed();
-    }
+    if (rc != SQLITE_DONE)
+        return failed();
+    foldOrder();
     StoreStatement order(db_, "SELECT max(order_id) FROM road");
     if (order.step() != SQLITE_ROW)
         return failed();

@@ -151,13 +151,13 @@ public:
         quint32 nextBatch = 1;
     };
     bool roadReading(TRoadReading* reading, QString* error = nullptr) const;
-    // The same orders as roadReading's, with their steps without their
-    // contents, and the identity the next order gets: what an order typed
-    // into the list needs of the road (where each order stands, for the
-    // list's marks), without a copy of every waiting order's content.
+    // The same orders as roadReading's (those with steps), each folded
+    // from its steps without their contents, and the identity the next
+    // order gets: what an order typed into the list needs of the road
+    // (where each order stands, for the list's marks), without a copy of
+    // every waiting order's content.
     struct TRoadPlaces {
-        QList<orderroadformat::Frame> frames;  // the orders' steps, without contents, in the road's order
-        QList<quint64> orders;
+        QMap<quint64, orderroadformat::OrderState> orders;  // without contents
         quint64 nextOrder = 1;
     };
     bool roadPlaces(TRoadPlaces* places, QString* error = nullptr) const;
