@@ -710,6 +710,65 @@ bool TOrderStore::insertRoadVersion(const Frame& frame, qint64 seq, bool whole)
     return version.bind(3, seq).bind(4, 0).run();
 }
 
+bool TOrderStore::insertAddedVersion(const Frame& frame, qint64 seq, const QList<Frame>& entries, bool* added)
+{
+    *added = false;
+    StoreStatement last(db_, "SELECT seq, generation, whole FROM list_versions WHERE seq < ?1 ORDER BY seq DESC LIMIT 1");
+    last.bind(1, seq);
+    int rc = last.step();
+    if (rc == SQLITE_DONE)
+        return true;
+    if (rc != SQLITE_ROW)
+        return false;
+    if (last.integer(2) == 0)
+        return true;
+    const qint64 before = last.integer(0);
+    const qint64 generation = last.integer(1);
+    last.reset();
+    // A generation an entry went from names an order no later version
+    // does: it is not carried on.
+    StoreStatement gone(db_, "SELECT 1 FROM list_entries WHERE generation = ?1 AND gone_at IS NOT NULL LIMIT 1");
+    gone.bind(1, generation);
+    rc = gone.step();
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        return false;
+    // The last version's entries, each as the new layout has it before
+    // the one added at its end.
+    StoreStatement kept(db_, "SELECT order_id, mark_where, mark_place, place FROM list_entries "
+                             "WHERE generation = ?1 AND (added_at IS NULL OR added_at <= ?2) ORDER BY place");
+    kept.bind(1, generation).bind(2, before);
+    qsizetype i = 0;
+    while ((rc = kept.step()) == SQLITE_ROW) {
+        if (i >= entries.size() - 1)
+            return true;
+        const Frame& entry = entries.at(i++);
+        if (quint64(kept.integer(0)) != entry.order || kept.text(1) != entry.where
+            || quint32(kept.integer(2)) != entry.batch || quint32(kept.integer(3)) != entry.place)
+            return true;
+    }
+    if (rc != SQLITE_DONE)
+        return false;
+    if (i != entries.size() - 1 || (i > 0 && entries.at(i).place <= entries.at(i - 1).place))
+        return true;
+    const Frame& entry = entries.constLast();
+    StoreStatement version(db_, "INSERT INTO list_versions(seq, hash, generation, whole) VALUES(?1, ?2, ?3, 1)");
+    version.bind(1, seq).bind(2, frame.where).bind(3, generation);
+    StoreStatement row(db_, "INSERT INTO list_entries(generation, place, order_id, mark_where, mark_place, added_at) "
+                            "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    row.bind(1, generation)
+        .bind(2, entry.place)
+        .bind(3, qint64(entry.order))
+        .bind(4, entry.where)
+        .bind(5, entry.batch)
+        .bind(6, seq);
+    if (!version.run() || !row.run())
+        return false;
+    *added = true;
+    return true;
+}
+
 TStoreResult TOrderStore::appendRoad(const QList<Frame>& frames, bool begin, std::pair<qint64, qint64>* span)
 {
     const QString notKept = QStringLiteral("sa nedá zapísať");
@@ -760,11 +819,18 @@ TStoreResult TOrderStore::appendRoad(const QList<Frame>& frames, bool begin, std
         for (qsizetype j = i + 1; j < frames.size() && frames.at(j).step == Step::ListEntry; ++j)
             ++entries;
         const bool whole = frame.step == Step::ListLayout && entries == qsizetype(frame.place);
+        versions = true;
+        if (whole && frame.order == 0 && entries > 0) {
+            bool added = false;
+            if (!insertAddedVersion(frame, seq, frames.mid(i + 1, entries), &added))
+                return {false, failure(notKept)};
+            if (added)
+                continue;  // its entries are the last version's and the one added
+        }
         if (!insertRoadVersion(frame, seq, whole))
             return {false, failure(notKept)};
         if (frame.step == Step::ListLayout && frame.order == 0)
             layout = seq;
-        versions = true;
     }
     if (begin && !exec("INSERT OR REPLACE INTO meta(key, value) VALUES('road', 1)"))
         return {false, failure(notKept)};
@@ -859,7 +925,8 @@ TStoreResult TOrderStore::takeBackRoad(const std::pair<qint64, qint64>& span)
     StoreStatement versions(db_, "DELETE FROM list_versions WHERE seq >= ?1");
     StoreStatement entries(db_, "DELETE FROM list_entries WHERE generation >= ?1");
     StoreStatement back(db_, "UPDATE list_entries SET gone_at = NULL WHERE gone_at >= ?1");
-    for (StoreStatement* statement : {&steps, &versions, &entries, &back}) {
+    StoreStatement unadded(db_, "DELETE FROM list_entries WHERE added_at >= ?1");
+    for (StoreStatement* statement : {&steps, &versions, &entries, &back, &unadded}) {
         statement->bind(1, span.first);
         if (!statement->run())
             return {false, failure(notBack)};

@@ -197,6 +197,12 @@ private:
     // is left), or, without, every order of the road.
     bool refoldRoadOrders(const QList<quint64>* ids);
     bool insertRoadVersion(const orderroadformat::Frame& frame, qint64 seq, bool whole);
+    // A layout whose `entries` are the last version's with one added at
+    // its end (an order typed into the list) is kept as that one entry,
+    // added at it in the last version's generation, so that an add costs
+    // one row and not the list's length; `added` says whether it was.
+    bool insertAddedVersion(const orderroadformat::Frame& frame, qint64 seq,
+                            const QList<orderroadformat::Frame>& entries, bool* added);
     bool exec(const char* sql) const;
     QString failure(const QString& what, int code = -1) const;
     bool insertStep(quint64 order, const TStoredStep& step);
