@@ -165,12 +165,14 @@ TListResult removeWholeList(const TOffLineFile& file, QString* roadProblem)
 TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
 {
     // The road first: a folder taken over at this reading has its list's
-    // orders on it before the list is read.
+    // orders on it before the list is read. Only where its orders stand is
+    // read, for the list's marks, not their contents: an add costs about a
+    // save of the list, however long the list has grown.
     const TOrderRoad road(file.folder());
-    const TRoadLoad known = road.load();
+    const TRoadLoad known = road.loadPlaces();
     if (!known.ok())
         return {false, known.message};
-    const TListLoad loaded = file.load();
+    TListLoad loaded = file.load();
     if (!loaded.ok())
         return {false, loaded.message};
     const quint64 identity = known.nextOrder();
@@ -178,7 +180,7 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     // name another's.
     if (identity > quint64(std::numeric_limits<int>::max()))
         return {false, QStringLiteral("Záznam o príkazoch „%1“ je plný.").arg(road.filePath())};
-    TOfflineList list = loaded.list;
+    TOfflineList list = std::move(loaded.list);
     list.add(order);
     const THandOverMark mark{TOrderRoad::inListWhere(), int(identity)};
     list.mark(list.count() - 1, mark);
@@ -195,9 +197,10 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     orderroadformat::Frame notYet;
     notYet.step = orderroadformat::Step::OutOfList;
     notYet.order = identity;
-    const QList<orderroadformat::Frame> before = {entering, notYet};
+    QList<orderroadformat::Frame> steps = {entering, notYet};
+    steps += TOrderRoad::listLayout(list, known, steps);
     TRoadSpan span;
-    if (const TListResult said = road.append(before + TOrderRoad::listLayout(list, known, before), &span); !said)
+    if (const TListResult said = road.append(steps, &span); !said)
         return said;
     if (const TListResult saved = file.save(list); !saved) {
         // The list as it was: the order never went into it, and no later

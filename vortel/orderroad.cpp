@@ -43,6 +43,13 @@ bool TOrderRoad::begun() const
 
 namespace {
 
+// The store's reason, or without one, that the database cannot be read.
+QString roadNotRead(const QString& error, const QString& path)
+{
+    return error.isEmpty() ? QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať.").arg(shown(path))
+                           : error;
+}
+
 TRoadLoad unreadableRoad(const QString& message)
 {
     TRoadLoad road;
@@ -82,6 +89,33 @@ TRoadLoad TOrderRoad::load() const
     return readRoad(store);
 }
 
+TRoadLoad TOrderRoad::loadPlaces() const
+{
+    {
+        QDir().mkpath(folder_);
+        TOrderStore store(folder_);
+        if (const TStoreResult opened = store.open(); !opened)
+            return unreadableRoad(opened.message);
+        QString error;
+        const bool begun = store.roadBegun(&error);
+        if (!error.isEmpty())
+            return unreadableRoad(error);
+        if (begun) {
+            TOrderStore::TRoadPlaces places;
+            if (!store.roadPlaces(&places, &error))
+                return unreadableRoad(roadNotRead(error, filePath()));
+            TRoadLoad result;
+            result.state = TRoadLoad::State::Read;
+            result.next = places.nextOrder;
+            result.orders = std::move(places.orders);
+            return result;
+        }
+    }
+    // Taken over first, as at any reading (the database closed above, so
+    // that the take-over opens it alone), and read whole this once.
+    return load();
+}
+
 TRoadLoad TOrderRoad::readRoad(const TOrderStore& store) const
 {
     // What the database holds now, read anew at every reading: one store
@@ -89,10 +123,7 @@ TRoadLoad TOrderRoad::readRoad(const TOrderStore& store) const
     TOrderStore::TRoadReading reading;
     QString error;
     if (!store.roadReading(&reading, &error))
-        return unreadableRoad(error.isEmpty()
-                                  ? QStringLiteral("Záznam o príkazoch odovzdávaných banke „%1“ sa nedá prečítať.")
-                                        .arg(shown(filePath()))
-                                  : error);
+        return unreadableRoad(roadNotRead(error, filePath()));
     TRoadLoad result;
     result.state = TRoadLoad::State::Read;
     result.frames = std::move(reading.frames);
@@ -437,7 +468,12 @@ QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& r
     for (const OrderState& order : std::as_const(changed))
         if (!road.orders.contains(order.order))
             named(order);
-    QList<Frame> entries;
+    // The layout first, its entries after it, in one list made once.
+    QList<Frame> steps;
+    steps.reserve(qsizetype(list.count()) + 1);
+    Frame layout = listVersion(list);
+    layout.step = Step::ListLayout;
+    steps.append(std::move(layout));
     for (int i = 0; i < list.count(); ++i) {
         const std::optional<THandOverMark> mark = list.markOf(i);
         if (!mark)
@@ -448,12 +484,10 @@ QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& r
         entry.where = mark->record;
         entry.batch = quint32(mark->order);
         entry.order = byMark.value({mark->record, mark->order}, 0);
-        entries.append(entry);
+        steps.append(std::move(entry));
     }
-    Frame layout = listVersion(list);
-    layout.step = Step::ListLayout;
-    layout.place = quint32(entries.size());
-    return QList<Frame>{layout} + entries;
+    steps.first().place = quint32(steps.size() - 1);
+    return steps;
 }
 
 TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& list, const QList<Frame>& before,

@@ -92,6 +92,12 @@ public:
     // road that cannot be written then reads as Unreadable, so nothing is
     // sent that it could not keep.
     TRoadLoad load() const;
+    // What an order typed into the list needs of the road: the orders of
+    // load()'s reading, where each stands, without their contents, and the
+    // identity the next order gets; `frames` and the list versions are not
+    // read. A folder not taken over yet is taken over and read whole, by
+    // load().
+    TRoadLoad loadPlaces() const;
     // The orders one of whose steps named the record `name` (under any of
     // its names), finished ones included, where each stands now (or, with
     // `before`, after the steps before that row), with their steps in

@@ -594,6 +594,13 @@ std::pair<qint64, Frame> roadRowOf(const StoreStatement& row)
 }
 
 const char* const kRoadRowColumns = "seq, step, order_id, batch, place, where_, content";
+// The same without the content, where only where an order stands is read.
+const char* const kRoadRowColumnsBare = "seq, step, order_id, batch, place, where_, NULL";
+// The orders a reading of the road holds: those not settled, and those the
+// list versions kept name.
+const char* const kRoadOrdersOnTheWay = "SELECT order_id FROM road_orders INDEXED BY road_orders_open "
+                                        "WHERE settled = 0 UNION SELECT order_id FROM list_entries "
+                                        "WHERE order_id != 0";
 
 } // namespace
 
@@ -703,6 +710,65 @@ bool TOrderStore::insertRoadVersion(const Frame& frame, qint64 seq, bool whole)
     return version.bind(3, seq).bind(4, 0).run();
 }
 
+bool TOrderStore::insertAddedVersion(const Frame& frame, qint64 seq, const QList<Frame>& entries, bool* added)
+{
+    *added = false;
+    StoreStatement last(db_, "SELECT seq, generation, whole FROM list_versions WHERE seq < ?1 ORDER BY seq DESC LIMIT 1");
+    last.bind(1, seq);
+    int rc = last.step();
+    if (rc == SQLITE_DONE)
+        return true;
+    if (rc != SQLITE_ROW)
+        return false;
+    if (last.integer(2) == 0)
+        return true;
+    const qint64 before = last.integer(0);
+    const qint64 generation = last.integer(1);
+    last.reset();
+    // A generation an entry went from names an order no later version
+    // does: it is not carried on.
+    StoreStatement gone(db_, "SELECT 1 FROM list_entries WHERE generation = ?1 AND gone_at IS NOT NULL LIMIT 1");
+    gone.bind(1, generation);
+    rc = gone.step();
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        return false;
+    // The last version's entries, each as the new layout has it before
+    // the one added at its end.
+    StoreStatement kept(db_, "SELECT order_id, mark_where, mark_place, place FROM list_entries "
+                             "WHERE generation = ?1 AND (added_at IS NULL OR added_at <= ?2) ORDER BY place");
+    kept.bind(1, generation).bind(2, before);
+    qsizetype i = 0;
+    while ((rc = kept.step()) == SQLITE_ROW) {
+        if (i >= entries.size() - 1)
+            return true;
+        const Frame& entry = entries.at(i++);
+        if (quint64(kept.integer(0)) != entry.order || kept.text(1) != entry.where
+            || quint32(kept.integer(2)) != entry.batch || quint32(kept.integer(3)) != entry.place)
+            return true;
+    }
+    if (rc != SQLITE_DONE)
+        return false;
+    if (i != entries.size() - 1 || (i > 0 && entries.at(i).place <= entries.at(i - 1).place))
+        return true;
+    const Frame& entry = entries.constLast();
+    StoreStatement version(db_, "INSERT INTO list_versions(seq, hash, generation, whole) VALUES(?1, ?2, ?3, 1)");
+    version.bind(1, seq).bind(2, frame.where).bind(3, generation);
+    StoreStatement row(db_, "INSERT INTO list_entries(generation, place, order_id, mark_where, mark_place, added_at) "
+                            "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    row.bind(1, generation)
+        .bind(2, entry.place)
+        .bind(3, qint64(entry.order))
+        .bind(4, entry.where)
+        .bind(5, entry.batch)
+        .bind(6, seq);
+    if (!version.run() || !row.run())
+        return false;
+    *added = true;
+    return true;
+}
+
 TStoreResult TOrderStore::appendRoad(const QList<Frame>& frames, bool begin, std::pair<qint64, qint64>* span)
 {
     const QString notKept = QStringLiteral("sa nedá zapísať");
@@ -753,11 +819,18 @@ TStoreResult TOrderStore::appendRoad(const QList<Frame>& frames, bool begin, std
         for (qsizetype j = i + 1; j < frames.size() && frames.at(j).step == Step::ListEntry; ++j)
             ++entries;
         const bool whole = frame.step == Step::ListLayout && entries == qsizetype(frame.place);
+        versions = true;
+        if (whole && frame.order == 0 && entries > 0) {
+            bool added = false;
+            if (!insertAddedVersion(frame, seq, frames.mid(i + 1, entries), &added))
+                return {false, failure(notKept)};
+            if (added)
+                continue;  // its entries are the last version's and the one added
+        }
         if (!insertRoadVersion(frame, seq, whole))
             return {false, failure(notKept)};
         if (frame.step == Step::ListLayout && frame.order == 0)
             layout = seq;
-        versions = true;
     }
     if (begin && !exec("INSERT OR REPLACE INTO meta(key, value) VALUES('road', 1)"))
         return {false, failure(notKept)};
@@ -852,7 +925,8 @@ TStoreResult TOrderStore::takeBackRoad(const std::pair<qint64, qint64>& span)
     StoreStatement versions(db_, "DELETE FROM list_versions WHERE seq >= ?1");
     StoreStatement entries(db_, "DELETE FROM list_entries WHERE generation >= ?1");
     StoreStatement back(db_, "UPDATE list_entries SET gone_at = NULL WHERE gone_at >= ?1");
-    for (StoreStatement* statement : {&steps, &versions, &entries, &back}) {
+    StoreStatement unadded(db_, "DELETE FROM list_entries WHERE added_at >= ?1");
+    for (StoreStatement* statement : {&steps, &versions, &entries, &back, &unadded}) {
         statement->bind(1, span.first);
         if (!statement->run())
             return {false, failure(notBack)};
@@ -985,8 +1059,7 @@ bool TOrderStore::roadReading(TRoadReading* out, QString* error) const
     };
     // The orders not settled, and those the list versions kept name, with
     // their steps by the index of each order's.
-    const QByteArray onTheWay = "SELECT order_id FROM road_orders INDEXED BY road_orders_open WHERE settled = 0 "
-                                "UNION SELECT order_id FROM list_entries WHERE order_id != 0";
+    const QByteArray onTheWay = kRoadOrdersOnTheWay;
     QList<quint64> ids;
     {
         StoreStatement open(db_, onTheWay.constData());
@@ -1046,6 +1119,44 @@ bool TOrderStore::roadReading(TRoadReading* out, QString* error) const
         else
             out->frames << version->frame << version->entries;
     }
+    return true;
+}
+
+bool TOrderStore::roadPlaces(TRoadPlaces* out, QString* error) const
+{
+    const auto failed = [&] {
+        if (error && error->isEmpty())
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return false;
+    };
+    if (!db_)
+        return failed();
+    out->orders.clear();
+    // By the index of each order's steps, an order's steps together and in
+    // the road's order: each order is folded from its own steps alone.
+    StoreStatement steps(db_, (QByteArray("SELECT ") + kRoadRowColumnsBare
+                               + " FROM road INDEXED BY road_of_order WHERE order_id IN (" + kRoadOrdersOnTheWay
+                               + ") ORDER BY order_id, seq").constData());
+    QList<Frame> ofOrder;
+    const auto foldOrder = [&] {
+        if (!ofOrder.isEmpty())
+            orderroadformat::foldOnto(out->orders, ofOrder);
+        ofOrder.clear();
+    };
+    int rc = SQLITE_ROW;
+    while ((rc = steps.step()) == SQLITE_ROW) {
+        Frame frame = roadRowOf(steps).second;
+        if (!ofOrder.isEmpty() && ofOrder.constLast().order != frame.order)
+            foldOrder();
+        ofOrder << std::move(frame);
+    }
+    if (rc != SQLITE_DONE)
+        return failed();
+    foldOrder();
+    StoreStatement order(db_, "SELECT max(order_id) FROM road");
+    if (order.step() != SQLITE_ROW)
+        return failed();
+    out->nextOrder = std::max<quint64>(1, quint64(order.integer(0)) + 1);
     return true;
 }
 

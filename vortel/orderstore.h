@@ -151,6 +151,16 @@ public:
         quint32 nextBatch = 1;
     };
     bool roadReading(TRoadReading* reading, QString* error = nullptr) const;
+    // The same orders as roadReading's (those with steps), each folded
+    // from its steps without their contents, and the identity the next
+    // order gets: what an order typed into the list needs of the road
+    // (where each order stands, for the list's marks), without a copy of
+    // every waiting order's content.
+    struct TRoadPlaces {
+        QMap<quint64, orderroadformat::OrderState> orders;  // without contents
+        quint64 nextOrder = 1;
+    };
+    bool roadPlaces(TRoadPlaces* places, QString* error = nullptr) const;
     // Every step (before the row `before`, unless 0), with its row, of the
     // orders one of whose steps named one of `wheres` (at `place`, if
     // given): what a record's or a mark's orders are, finished ones
@@ -187,6 +197,12 @@ private:
     // is left), or, without, every order of the road.
     bool refoldRoadOrders(const QList<quint64>* ids);
     bool insertRoadVersion(const orderroadformat::Frame& frame, qint64 seq, bool whole);
+    // A layout whose `entries` are the last version's with one added at
+    // its end (an order typed into the list) is kept as that one entry,
+    // added at it in the last version's generation, so that an add costs
+    // one row and not the list's length; `added` says whether it was.
+    bool insertAddedVersion(const orderroadformat::Frame& frame, qint64 seq,
+                            const QList<orderroadformat::Frame>& entries, bool* added);
     bool exec(const char* sql) const;
     QString failure(const QString& what, int code = -1) const;
     bool insertStep(quint64 order, const TStoredStep& step);

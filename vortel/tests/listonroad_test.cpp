@@ -111,6 +111,55 @@ QList<orderroadformat::OrderState> roadsOf(const QString& folder, const QString&
     return out;
 }
 
+// A step of a list layout as its kind, where, batch, order and place.
+QString layoutStepText(const orderroadformat::Frame& frame)
+{
+    return QStringLiteral("%1 %2/%3 #%4 @%5")
+        .arg(int(frame.step))
+        .arg(frame.where)
+        .arg(frame.batch)
+        .arg(frame.order)
+        .arg(frame.place);
+}
+
+// The last list layout on the road, each step as layoutStepText.
+QStringList lastLayoutOnRoad(const QString& folder)
+{
+    const std::optional<QList<orderroadformat::Frame>> frames = roadFramesAsTheyAre(folder);
+    QStringList out;
+    if (!frames)
+        return out;
+    for (const orderroadformat::Frame& frame : *frames) {
+        if (frame.step == Step::ListLayout)
+            out.clear();
+        if (frame.step == Step::ListLayout || frame.step == Step::ListEntry)
+            out << layoutStepText(frame);
+    }
+    return out;
+}
+
+// The layout an add of `typed` must write, made from the whole reading of
+// the road as it stands before it.
+QStringList layoutOfAnAdd(const TOffLineFile& file, const TPlatbaData& typed)
+{
+    const TRoadLoad known = TOrderRoad(file.folder()).load();
+    TOfflineList list = file.load().list;
+    list.add(typed);
+    list.mark(list.count() - 1, {TOrderRoad::inListWhere(), int(known.nextOrder())});
+    orderroadformat::Frame entering;
+    entering.step = Step::Returned;
+    entering.order = known.nextOrder();
+    entering.where = TOrderRoad::inListWhere();
+    entering.place = quint32(known.nextOrder());
+    orderroadformat::Frame notYet;
+    notYet.step = Step::OutOfList;
+    notYet.order = known.nextOrder();
+    QStringList out;
+    for (const orderroadformat::Frame& frame : TOrderRoad::listLayout(list, known, {entering, notYet}))
+        out << layoutStepText(frame);
+    return out;
+}
+
 } // namespace
 
 // A folder of today's files made by hand: a record of a batch not known to
@@ -170,6 +219,39 @@ TEST(ListOnRoad, AFolderOfTodaysFilesGivesEveryOrderOfTheListItsRoad)
     // "4" still waits, asked about; every record and the list keep the rest.
     EXPECT_EQ(symbolsOf(file.load().list), QStringList{"4"});
     EXPECT_EQ(symbolsOf(loadListFile(waiting.filePath()).list), QStringList({"1", "4"}));
+}
+
+// An order typed into the list names every marked entry's order on the
+// road as a layout made from the whole reading of the road does: entries
+// of a record (one the bank may have, one whose mark was lost), orders
+// typed before, orders the bank took and one still asked about. The add
+// reads only where the orders stand, not their contents.
+TEST(ListOnRoad, AnOrderTypedWritesTheLayoutTheWholeRoadGives)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    const THandOverRecord waiting = THandOverRecord::begin(dir.path(), fixtures::kHandOverMoment);
+    ASSERT_TRUE(waiting.keep(offlineListOf({"1", "4"})));
+    TOfflineList list = offlineListOf({"1", "2", "3", "4"});
+    list.mark(0, {waiting.name(), 0});
+    list.setLostMarks({{waiting.name(), 1}});
+    ASSERT_TRUE(file.save(list));
+    ASSERT_TRUE(TOrderRoad(dir.path()).load().ok());
+
+    for (const char* symbol : {"5", "6"}) {
+        SCOPED_TRACE(symbol);
+        const TPlatbaData typed = offlineListOf({QString::fromLatin1(symbol)}).at(0);
+        const QStringList expected = layoutOfAnAdd(file, typed);
+        ASSERT_TRUE(addListedOrder(file, typed));
+        EXPECT_EQ(lastLayoutOnRoad(dir.path()), expected);
+    }
+    TOfflineFileSendStore store(file, THandOverRecord::begin(dir.path(), kRoadSendMoment));
+    ASSERT_NO_FATAL_FAILURE(sendsteps::handOver(store, 2));
+    const TPlatbaData typed = offlineListOf({QStringLiteral("7")}).at(0);
+    const QStringList expected = layoutOfAnAdd(file, typed);
+    ASSERT_TRUE(addListedOrder(file, typed));
+    EXPECT_EQ(lastLayoutOnRoad(dir.path()), expected);
+    EXPECT_EQ(symbolsOf(file.load().list).last(), QStringLiteral("7"));
 }
 
 // A folder of the older layout whose marks file is gone (deleted, or a

@@ -321,37 +321,48 @@ TEST(OrderRoad, StepsTakenBackLeaveTheRoadAndItsListVersionsAsTheyWere)
 // length at every step.
 TEST(OrderRoad, AListWrittenAgainAndAgainKeepsItsLastVersionsOnly)
 {
-    QTemporaryDir dir;
-    const TOrderRoad road(dir.path());
-    QList<quint64> orders;
-    for (quint64 id = 1; id <= 60; ++id) {
-        orders << id;
-        Frame version = step(Step::ListLayout, 0);
-        version.where = QString::number(id);
-        version.place = quint32(orders.size());
-        QList<Frame> frames{step(Step::Listed, id, orderOfSymbol(QString::number(1000 + id))), version};
-        for (int i = 0; i < orders.size(); ++i) {
-            Frame entry = step(Step::ListEntry, orders.at(i));
-            entry.place = quint32(i);
-            frames << entry;
+    // Each version the one before with an order added at its end, or
+    // written whole anew (the newest order first).
+    for (const bool newestFirst : {false, true}) {
+        SCOPED_TRACE(newestFirst);
+        QTemporaryDir dir;
+        const TOrderRoad road(dir.path());
+        QList<quint64> orders;
+        for (quint64 id = 1; id <= 60; ++id) {
+            if (newestFirst)
+                orders.prepend(id);
+            else
+                orders << id;
+            Frame version = step(Step::ListLayout, 0);
+            version.where = QString::number(id);
+            version.place = quint32(orders.size());
+            QList<Frame> frames{step(Step::Listed, id, orderOfSymbol(QString::number(1000 + id))), version};
+            for (int i = 0; i < orders.size(); ++i) {
+                Frame entry = step(Step::ListEntry, orders.at(i));
+                entry.place = quint32(i);
+                frames << entry;
+            }
+            ASSERT_TRUE(road.append(frames));
         }
-        ASSERT_TRUE(road.append(frames));
+        const TRoadLoad load = road.load();
+        // The order steps, the own steps of the three versions kept, the
+        // last two with their entries: none of the versions before them is
+        // read.
+        EXPECT_EQ(load.frames.size(), 60 + 3 + 59 + 60);
+        EXPECT_EQ(layoutOf(load.frames, QStringLiteral("60"))->orders.values(), orders);
+        // The entries of the last three versions are all the database
+        // holds; of versions each the one before with one added, each
+        // entry once.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(road.filePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* count = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM list_entries", -1, &count, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(count, 0), newestFirst ? 58 + 59 + 60 : 60);
+        sqlite3_finalize(count);
+        sqlite3_close(db);
     }
-    const TRoadLoad load = road.load();
-    // The order steps, the own steps of the three versions kept, the last
-    // two with their entries: none of the versions before them is read.
-    EXPECT_EQ(load.frames.size(), 60 + 3 + 59 + 60);
-    EXPECT_EQ(layoutOf(load.frames, QStringLiteral("60"))->orders.values(), orders);
-    // The entries of the last three versions are all the database holds.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(road.filePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
-              SQLITE_OK);
-    sqlite3_stmt* count = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM list_entries", -1, &count, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(count, 0), 58 + 59 + 60);
-    sqlite3_finalize(count);
-    sqlite3_close(db);
 }
 
 
