@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace vortel {
 
@@ -58,18 +59,28 @@ TRoadLoad unreadableRoad(const QString& message)
     return road;
 }
 
+// The store opened and asked whether the road was begun; a store that
+// cannot say is the road unreadable, with its reason.
+std::optional<TRoadLoad> openRoadStore(TOrderStore& store, bool* begun)
+{
+    if (const TStoreResult opened = store.open(); !opened)
+        return unreadableRoad(opened.message);
+    QString error;
+    *begun = store.roadBegun(&error);
+    if (!error.isEmpty())
+        return unreadableRoad(error);
+    return std::nullopt;
+}
+
 } // namespace
 
 TRoadLoad TOrderRoad::load() const
 {
     QDir().mkpath(folder_);
     TOrderStore store(folder_);
-    if (const TStoreResult opened = store.open(); !opened)
-        return unreadableRoad(opened.message);
-    QString error;
-    const bool begun = store.roadBegun(&error);
-    if (!error.isEmpty())
-        return unreadableRoad(error);
+    bool begun = false;
+    if (std::optional<TRoadLoad> unreadable = openRoadStore(store, &begun))
+        return *std::move(unreadable);
     if (!begun) {
         // The record an earlier version kept goes into the database whole,
         // in one transaction, then out of the way; a run that ends between
@@ -94,14 +105,12 @@ TRoadLoad TOrderRoad::loadPlaces() const
     {
         QDir().mkpath(folder_);
         TOrderStore store(folder_);
-        if (const TStoreResult opened = store.open(); !opened)
-            return unreadableRoad(opened.message);
-        QString error;
-        const bool begun = store.roadBegun(&error);
-        if (!error.isEmpty())
-            return unreadableRoad(error);
+        bool begun = false;
+        if (std::optional<TRoadLoad> unreadable = openRoadStore(store, &begun))
+            return *std::move(unreadable);
         if (begun) {
             TOrderStore::TRoadPlaces places;
+            QString error;
             if (!store.roadPlaces(&places, &error))
                 return unreadableRoad(roadNotRead(error, filePath()));
             TRoadLoad result;

@@ -160,6 +160,20 @@ QStringList layoutOfAnAdd(const TOffLineFile& file, const TPlatbaData& typed)
     return out;
 }
 
+// The list of a folder of today's files made by hand: the first order of a
+// record of a batch not known to be finished ("1" "4"), marked; "2" and "3"
+// typed before the road; and "4", equal to the record's second order, whose
+// mark was lost; the record into `waiting`.
+void listOfARecordAndTwoTyped(const TOffLineFile& file, THandOverRecord* waiting)
+{
+    *waiting = THandOverRecord::begin(file.folder(), fixtures::kHandOverMoment);
+    ASSERT_TRUE(waiting->keep(offlineListOf({"1", "4"})));
+    TOfflineList list = offlineListOf({"1", "2", "3", "4"});
+    list.mark(0, {waiting->name(), 0});
+    list.setLostMarks({{waiting->name(), 1}});
+    ASSERT_TRUE(file.save(list));
+}
+
 } // namespace
 
 // A folder of today's files made by hand: a record of a batch not known to
@@ -174,12 +188,8 @@ TEST(ListOnRoad, AFolderOfTodaysFilesGivesEveryOrderOfTheListItsRoad)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
-    const THandOverRecord waiting = THandOverRecord::begin(dir.path(), fixtures::kHandOverMoment);
-    ASSERT_TRUE(waiting.keep(offlineListOf({"1", "4"})));
-    TOfflineList list = offlineListOf({"1", "2", "3", "4"});
-    list.mark(0, {waiting.name(), 0});
-    list.setLostMarks({{waiting.name(), 1}});
-    ASSERT_TRUE(file.save(list));
+    THandOverRecord waiting;
+    ASSERT_NO_FATAL_FAILURE(listOfARecordAndTwoTyped(file, &waiting));
 
     const TRoadLoad road = TOrderRoad(dir.path()).load();
     ASSERT_TRUE(road.ok()) << road.message.toStdString();
@@ -230,12 +240,8 @@ TEST(ListOnRoad, AnOrderTypedWritesTheLayoutTheWholeRoadGives)
 {
     QTemporaryDir dir;
     const TOffLineFile file(dir.path());
-    const THandOverRecord waiting = THandOverRecord::begin(dir.path(), fixtures::kHandOverMoment);
-    ASSERT_TRUE(waiting.keep(offlineListOf({"1", "4"})));
-    TOfflineList list = offlineListOf({"1", "2", "3", "4"});
-    list.mark(0, {waiting.name(), 0});
-    list.setLostMarks({{waiting.name(), 1}});
-    ASSERT_TRUE(file.save(list));
+    THandOverRecord waiting;
+    ASSERT_NO_FATAL_FAILURE(listOfARecordAndTwoTyped(file, &waiting));
     ASSERT_TRUE(TOrderRoad(dir.path()).load().ok());
 
     for (const char* symbol : {"5", "6"}) {

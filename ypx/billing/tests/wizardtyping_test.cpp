@@ -59,6 +59,18 @@ const QStringList kNeverTaken = {QStringLiteral("abc"), QStringLiteral("99999999
 // of money never takes "1.000" as 1.
 const QStringList kThousands = {QStringLiteral("1.000"), QStringLiteral("2.500"), QStringLiteral("10.000")};
 
+// A run of the wizard started, shown and active, its first step's test
+// done.
+void startActiveOnStepOne(TFormSprievodca& wizard)
+{
+    wizard.start({1, QString()});
+    wizard.show();
+    wizard.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    if (wizard.testPending())
+        wizard.TestPrTimer();
+}
+
 class WizardTyping : public fixtures::DesktopLocaleTest, public Association {
 protected:
     WizardTyping() : main(model), wizard(main) { wizard.resize(1024, 768); }
@@ -619,12 +631,7 @@ TEST_P(WizardTyping, ADayTypedOnTheFirstStepAndTheWizardClosedIsAskedAbout)
     // Shown again, the day typed and "Áno" answered: closed, storing nothing.
     for (const Leaving leaving : {Leaving::CloseBox, Leaving::Escape}) {
         SCOPED_TRACE(leaving == Leaving::CloseBox ? "close box, Áno" : "Esc, Áno");
-        wizard.start({1, QString()});
-        wizard.show();
-        wizard.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
-        if (wizard.testPending())
-            wizard.TestPrTimer();
+        ASSERT_NO_FATAL_FAILURE(startActiveOnStepOne(wizard));
         ASSERT_EQ(wizard.iKrok(), 1);
         mesgo::ScriptedDialogs dialogs;
         dialogs.answer(mesgo::kYes);
@@ -648,12 +655,7 @@ TEST_P(WizardTyping, EveryRoadGoesOnWithThePeriodShown)
         main.selectOwner(0);
         TFormSprievodca wizard(main);
         wizard.resize(1024, 768);
-        wizard.start({1, QString()});
-        wizard.show();
-        wizard.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
-        if (wizard.testPending())
-            wizard.TestPrTimer();
+        ASSERT_NO_FATAL_FAILURE(startActiveOnStepOne(wizard));
         auto* od = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateOd"));
         auto* to = wizard.findChild<mesgo::TDateField*>(QStringLiteral("DateDo"));
         fixtures::clickAndTypeOver(to, QStringLiteral("31.3.2010"));
