@@ -1086,7 +1086,6 @@ TEST_P(OwnerDatesTyped, ClosingOverAFlatNumberThatIsNoNumberAddsNoOwner)
             ASSERT_TRUE(showActive());
             mesgo::ScriptedDialogs dialogs;
             answerAsEnter(dialogs);
-            TFrNewNaj1& p1 = *w->page1();
             typeOwner(QStringLiteral("Ján"), QStringLiteral("Kováč"));
             auto* field = child<QLineEdit>(*w, c.field);
             fixtures::clickAndTypeOver(field, QString::fromUtf8(c.typed));
