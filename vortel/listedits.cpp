@@ -108,20 +108,14 @@ TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaDa
 
 QList<orderroadformat::Frame> wholeListRemoved(const TOffLineFile& file)
 {
+    // Each order waiting in the list (typed into it, or put back into it)
+    // ends with it; the orders the bank has or may have keep their roads.
+    const TListHandOver state = offlineListView(file).state;
     QList<orderroadformat::Frame> removed;
-    const TOrderRoad orderRoad(file.folder());
-    const TRoadLoad reading = orderRoad.load();
-    TOfflineList list = file.load().list;
-    const TRoadByMark byMark = orderRoad.ordersByMark(reading, list);
-    checkHandOver(file, list);
-    for (int i = 0; i < list.count(); ++i) {
-        const std::optional<THandOverMark> mark = list.markOf(i);
-        const auto road = mark ? byMark.find({mark->record, mark->order}) : byMark.end();
-        if (road == byMark.end() || road->outOfList || road->isDone() || road->bankMayHave())
-            continue;
+    for (int index : state.waiting) {
         removed.append(orderroadformat::Frame{});
         removed.last().step = orderroadformat::Step::Removed;
-        removed.last().order = road->order;
+        removed.last().order = state.roads.value(index).order;
     }
     return removed;
 }
