@@ -1,6 +1,5 @@
 #include "vortel/handedoverorders.h"
 
-#include "vortel/listhandover.h"
 #include "vortel/orderroad.h"
 
 #include "common/text/numfmt.h"
@@ -69,6 +68,24 @@ QString orderCount(int count)
 QString handedOverCount(const TOfflineList& sent)
 {
     return orderCount(sent.count()) + QStringLiteral(" v sume ") + sent.totalsText();
+}
+
+QString orderLine(const TPlatbaData& order) { return orderLine(order, amountCents(order.Suma)); }
+
+QString orderLine(const TPlatbaData& order, int64_t cents)
+{
+    QString account = order.Cislo + QLatin1Char('/') + order.KodBanky;
+    if (!order.Predcislo.isEmpty())
+        account = order.Predcislo + QLatin1Char('-') + account;
+    QString line = QStringLiteral("%1 %2 na účet %3")
+                       .arg(numfmt::formatFloat(QStringLiteral("0.00"), double(cents) / 100.0), order.Mena, account);
+    // Only what the order holds: an empty symbol says nothing.
+    const std::pair<const char*, QString> parts[] = {
+        {"VS %1", order.VS}, {"KS %1", order.KS}, {"ŠS %1", order.SS}, {"poznámka „%1“", order.Poznamka}};
+    for (const auto& [form, value] : parts)
+        if (!value.isEmpty())
+            line += QStringLiteral(", ") + QString::fromUtf8(form).arg(value);
+    return line;
 }
 
 QString handedOverNote(const TOfflineList& sent, const QString& recordPath, TBatchOutcome outcome, int stillListed,
@@ -437,18 +454,15 @@ TReturnedOrders returnHandedOverOrders(const TOffLineFile& file, const THandOver
 {
     TReturnedOrders out;
     out.record = record;
-    // The road first: a folder taken over at this reading has its list's
-    // orders on it before the list is read.
-    TOrderRoad(file.folder()).load();
-    const TListLoad loaded = file.load();
-    if (!loaded.ok()) {
-        out.result = {false, loaded.message};
-        return out;
-    }
     // What the list holds of the record's orders, as the marks and the
     // road say before the return is on the road.
-    TOfflineList list = loaded.list;
-    const TListHandOver state = checkHandOver(file, list);
+    const TOfflineListView view = offlineListView(file);
+    if (!view.loaded.ok()) {
+        out.result = {false, view.loaded.message};
+        return out;
+    }
+    TOfflineList list = view.list;
+    const TListHandOver& state = view.state;
     auto ofRecord = [&file, &record](const QString& name) {
         return THandOverRecord::sameRecord(name, record.name())
             || THandOverRecord::find(file.folder(), name).filePath() == record.filePath();

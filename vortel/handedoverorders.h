@@ -28,6 +28,12 @@ enum class TBatchOutcome {
 QString orderCount(int count);
 // "5 príkazov v sume 180,84 EUR".
 QString handedOverCount(const TOfflineList& sent);
+// The order as the person recognises it in a question: the amount, the
+// account, the symbols and the note.
+QString orderLine(const TPlatbaData& order);
+// The same with the amount in whole cents as given (one the float of the
+// list's format cannot hold, 150 000,01 among them).
+QString orderLine(const TPlatbaData& order, int64_t cents);
 
 // In every text below, `stillListed` of the orders `sent` stand in the list
 // still, marked as the bank's (the list could not be rewritten without
@@ -83,7 +89,7 @@ struct TEarlierHandOver {
     int stillListed = 0;  // orders that should have been, but the list could not be rewritten
     QString listProblem;  // why, when stillListed
     // Orders of the list equal to one of the record's that may be that one
-    // or another (listhandover.h): the next send asks about them.
+    // or another (checkHandOver, orderroad.h): the next send asks about them.
     int unsure = 0;
 };
 TEarlierHandOver takeEarlierHandOverOutOfList(const TOffLineFile& file, const THandOverRecord& record);

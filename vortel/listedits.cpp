@@ -1,6 +1,6 @@
 #include "vortel/listedits.h"
 
-#include "vortel/listhandover.h"
+#include "vortel/handedoverorders.h"
 #include "vortel/orderroad.h"
 
 #include <QDir>
@@ -42,21 +42,14 @@ TListResult changeStillAnnounced(const TOffLineFile& file, quint64 order, const 
 TEntry entryOf(const TOffLineFile& file, int index)
 {
     TEntry entry;
-    // The road first: a folder taken over at this reading has its list's
-    // orders on it before the list is read.
-    if (const TRoadLoad road = TOrderRoad(file.folder()).load(); !road.ok()) {
-        entry.read = {false, road.message};
+    const TOfflineListView view = offlineListView(file);
+    if (!view.roadProblem.isEmpty() || !view.loaded.ok()) {
+        entry.read = {false, view.roadProblem.isEmpty() ? view.loaded.message : view.roadProblem};
         return entry;
     }
-    const TListLoad loaded = file.load();
-    if (!loaded.ok()) {
-        entry.read = {false, loaded.message};
-        return entry;
-    }
-    entry.asRead = loaded.list;
-    entry.list = loaded.list;
-    checkHandOver(file, entry.list);
-    entry.road = roadOfEntry(file, entry.list, index);
+    entry.asRead = view.loaded.list;
+    entry.list = view.list;
+    entry.road = view.state.roadOf(index);
     return entry;
 }
 
@@ -115,20 +108,14 @@ TListResult editListedOrder(const TOffLineFile& file, int index, const TPlatbaDa
 
 QList<orderroadformat::Frame> wholeListRemoved(const TOffLineFile& file)
 {
+    // Each order waiting in the list (typed into it, or put back into it)
+    // ends with it; the orders the bank has or may have keep their roads.
+    const TListHandOver state = offlineListView(file).state;
     QList<orderroadformat::Frame> removed;
-    const TOrderRoad orderRoad(file.folder());
-    const TRoadLoad reading = orderRoad.load();
-    TOfflineList list = file.load().list;
-    const TRoadByMark byMark = orderRoad.ordersByMark(reading, list);
-    checkHandOver(file, list);
-    for (int i = 0; i < list.count(); ++i) {
-        const std::optional<THandOverMark> mark = list.markOf(i);
-        const auto road = mark ? byMark.find({mark->record, mark->order}) : byMark.end();
-        if (road == byMark.end() || road->outOfList || road->isDone() || road->bankMayHave())
-            continue;
+    for (int index : state.waiting) {
         removed.append(orderroadformat::Frame{});
         removed.last().step = orderroadformat::Step::Removed;
-        removed.last().order = road->order;
+        removed.last().order = state.roads.value(index).order;
     }
     return removed;
 }
@@ -308,9 +295,17 @@ TChangedEntry changedEntry(const TOffLineFile& file, const TOfflineList& asRead,
 {
     // By the marks as read: the check of the hand-over would drop the mark
     // of an order its road already says was removed.
+    QList<THandOverMark> marks;
     for (int i = 0; i < asRead.count(); ++i)
-        if (const auto entry = roadOfEntry(file, asRead, i); entry && entry->order == order)
-            return {i, entry};
+        if (const std::optional<THandOverMark> mark = asRead.markOf(i))
+            marks << *mark;
+    const TRoadByMark roads = TOrderRoad(file.folder()).ordersByMark(marks);
+    for (int i = 0; i < asRead.count(); ++i) {
+        const std::optional<THandOverMark> mark = asRead.markOf(i);
+        const auto road = mark ? roads.find({mark->record, mark->order}) : roads.end();
+        if (road != roads.end() && road->order == order)
+            return {i, *road};
+    }
     return {};
 }
 

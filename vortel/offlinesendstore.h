@@ -1,6 +1,6 @@
 #pragma once
 // The orders of the offline list while they are sent as a mass payment.
-// Each order is marked in the list (listhandover.h) and written into the
+// Each order is marked in the list (orderroad.h) and written into the
 // batch's record (its own file beside the list, which no later send
 // replaces) before its request leaves, so that whatever ends the run, the
 // record holds every order the bank may have and the list knows which of
@@ -16,8 +16,8 @@
 // the record; taken, unknown or refused, before the list or the marks are
 // rewritten), so a mark the list could not lose, a marks file gone or a
 // record that could not be rewritten never decides alone.
+#include "vortel/handedoverorders.h"
 #include "vortel/handoverrecord.h"
-#include "vortel/listhandover.h"
 #include "vortel/masspayment.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/orderroad.h"

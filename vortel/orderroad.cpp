@@ -633,4 +633,197 @@ TListResult finishOldGeneration(const TOffLineFile& file)
     return saveListFile(file.oldFilePath(), list);
 }
 
+namespace {
+
+bool waitsInList(const OrderState& order)
+{
+    return !order.outOfList && (order.step == Step::Listed || order.step == Step::Returned || order.step == Step::Edited);
+}
+
+// A hand-over record a mark names that the road does not know: its orders
+// read from the file, once, and only when asked for.
+struct TNamedRecord {
+    THandOverRecord record;  // null: there is none
+    std::optional<TListLoad> read;
+
+    const TListLoad& load()
+    {
+        if (!read)
+            read = record.isNull() ? TListLoad{} : loadListFile(record.filePath());
+        return *read;
+    }
+    bool unreadable()
+    {
+        return !record.isNull() && load().state != TListLoad::State::Read && load().state != TListLoad::State::Absent;
+    }
+    // The order at `place`, when the record holds it.
+    std::optional<TPlatbaData> order(int place)
+    {
+        if (record.isNull() || load().state != TListLoad::State::Read || !load().list.isIndex(place))
+            return std::nullopt;
+        return load().list.at(place);
+    }
+};
+
+// checkHandOver on a reading of the road already made.
+TListHandOver handOverOn(const TOffLineFile& file, const TRoadLoad& reading, TOfflineList& list)
+{
+    TListHandOver out;
+    const TOrderRoad orderRoad(file.folder());
+    const TRoadByMark road = orderRoad.ordersByMark(reading, list);
+    auto onRoad = [&road](const THandOverMark& mark) -> const OrderState* {
+        const auto it = road.find({mark.record, mark.order});
+        return it == road.end() ? nullptr : &*it;
+    };
+    QHash<QString, bool> known;
+    auto knownRecord = [&orderRoad, &known](const QString& name) {
+        const auto it = known.constFind(name);
+        return it != known.constEnd() ? *it : *known.insert(name, orderRoad.recordKnown(name));
+    };
+    QHash<QString, TNamedRecord> records;
+    auto recordOf = [&records, &file](const QString& name) -> TNamedRecord& {
+        auto it = records.find(name);
+        if (it == records.end())
+            it = records.insert(name, TNamedRecord{THandOverRecord::find(file.folder(), name), std::nullopt});
+        return *it;
+    };
+    for (int i = 0; i < list.count(); ++i) {
+        const std::optional<THandOverMark> mark = list.markOf(i);
+        if (!mark)
+            continue;
+        if (const OrderState* sent = onRoad(*mark)) {
+            // Refused, or put back into the list: it waits as any other,
+            // whatever its record still holds; put back, its mark stays as
+            // its road's identity in the list, which an edit, a removal or
+            // the next send names. Sent with no answer on the road (a run
+            // that ended while it waited) it is the bank's as far as anyone
+            // knows, and its record keeps it.
+            if (sent->bankMayHave())
+                out.handed.append(i);
+            else if (waitsInList(*sent))
+                out.waiting.append(i);
+            else {
+                list.unmark(i);
+                continue;
+            }
+            out.roads.insert(i, *sent);
+            continue;
+        }
+        // Every order sent into a record the road knows is on the road
+        // before its request leaves: one that is not never left.
+        if (knownRecord(mark->record)) {
+            list.unmark(i);
+            continue;
+        }
+        // Whether the bank has it, the record would say: an edit of the
+        // entry since changes what the list holds, not what the bank got,
+        // so the entry stays the bank's until the person removes it.
+        TNamedRecord& named = recordOf(mark->record);
+        if (named.unreadable())
+            out.unsure.append({i, named.record.filePath(), std::nullopt});
+        else if (named.order(mark->order))
+            out.handed.append(i);
+        else
+            list.unmark(i);
+    }
+    // An order the bank may have that the list was never rewritten
+    // without stands there still; with its mark gone (the marks file
+    // deleted, unreadable or written for another version of the list) it
+    // cannot be told from an equal one, and is asked about.
+    std::vector<THandOverMark> marks = list.lostMarks();
+    for (const OrderState& sent : road) {
+        if (!sent.bankMayHave() || sent.outOfList)
+            continue;
+        const THandOverMark mark{sent.where, int(sent.place)};
+        bool listed = std::find(marks.begin(), marks.end(), mark) != marks.end();
+        for (int i = 0; i < list.count() && !listed; ++i)
+            listed = list.markOf(i) == mark;
+        if (!listed)
+            marks.push_back(mark);
+    }
+    std::vector<THandOverMark> lost;
+    for (const THandOverMark& mark : marks) {
+        const OrderState* sent = onRoad(mark);
+        if ((sent && !sent->bankMayHave()) || (!sent && knownRecord(mark.record)))
+            continue;
+        TNamedRecord& named = recordOf(mark.record);
+        const bool onRoadWhole = sent && sent->content;
+        if (!onRoadWhole && named.unreadable()) {
+            lost.push_back(mark);
+            continue;
+        }
+        const std::optional<TPlatbaData> order = onRoadWhole ? sent->content : named.order(mark.order);
+        if (!order)
+            continue;
+        bool stands = false;
+        for (int i = 0; i < list.count(); ++i) {
+            if (list.isMarked(i) || !(list.at(i) == *order))
+                continue;
+            stands = true;
+            if (!out.isUnsure(i))
+                out.unsure.append({i, named.record.filePath(), mark});
+        }
+        if (stands)
+            lost.push_back(mark);
+    }
+    list.setLostMarks(std::move(lost));
+    return out;
+}
+
+} // namespace
+
+bool TListHandOver::isUnsure(int index) const
+{
+    return std::any_of(unsure.begin(), unsure.end(), [index](const TUnsureOrder& u) { return u.index == index; });
+}
+
+std::optional<OrderState> TListHandOver::roadOf(int index) const
+{
+    const auto it = roads.constFind(index);
+    return it == roads.constEnd() ? std::nullopt : std::optional(*it);
+}
+
+int TListHandOver::handedFor(const TOfflineList& list, const QString& recordName) const
+{
+    return int(std::count_if(handed.begin(), handed.end(), [&list, &recordName](int index) {
+        const std::optional<THandOverMark> mark = list.markOf(index);
+        return mark && mark->record == recordName;
+    }));
+}
+
+TListHandOver checkHandOver(const TOffLineFile& file, TOfflineList& list)
+{
+    return handOverOn(file, TOrderRoad(file.folder()).load(), list);
+}
+
+void clearUnsure(TOfflineList& list, const TUnsureOrder& unsure)
+{
+    if (!unsure.lostMark) {
+        list.unmark(unsure.index);
+        return;
+    }
+    std::vector<THandOverMark> lost = list.lostMarks();
+    std::erase(lost, *unsure.lostMark);
+    list.setLostMarks(std::move(lost));
+}
+
+TOfflineListView offlineListView(const TOffLineFile& file)
+{
+    TOfflineListView view;
+    const TRoadLoad road = TOrderRoad(file.folder()).load();
+    if (!road.ok())
+        view.roadProblem = road.message;
+    view.loaded = file.load();
+    view.list = view.loaded.list;
+    view.state = handOverOn(file, road, view.list);
+    view.grey = view.state.handed;
+    for (const TUnsureOrder& unsure : view.state.unsure)
+        if (!view.grey.contains(unsure.index))
+            view.grey.append(unsure.index);
+    for (int i = 0; i < view.list.count(); ++i)
+        if (!view.grey.contains(i))
+            view.toSend.add(view.list.at(i));
+    return view;
+}
+
 } // namespace vortel

@@ -203,6 +203,76 @@ private:
     QString folder_;
 };
 
+// What the marks of the offline list stand for, read from the road: which
+// entries the bank has or may have, and which went back into the list. An
+// order the bank has stands in the list only where the list could not be
+// rewritten without it (a full disk, a run that ended first); it is
+// recognised by its own mark, never by being equal to another order, so a
+// second payment typed alike is sent as any other. Where a mark was lost
+// (offlinelistfile.h), an order equal to the one it names may be that very
+// order or another one: the program cannot tell, and the person is asked.
+
+// An order of the list that may be one the bank has, or another equal to it.
+struct TUnsureOrder {
+    int index = -1;      // in the list
+    QString recordPath;  // the file that keeps the order the bank may have
+    // The lost mark the order is equal to; none when the entry is marked
+    // but its record cannot be read.
+    std::optional<THandOverMark> lostMark;
+};
+
+struct TListHandOver {
+    // The entries the bank has or may have: marked, and their road (or,
+    // for a record the road does not know, the record) holds them.
+    QList<int> handed;
+    QList<TUnsureOrder> unsure;
+    // The entries that went back into the list from a batch: they wait to
+    // be sent as any other, and their mark names their road (an edit, a
+    // removal, the next send go on it).
+    QList<int> waiting;
+    // The road each entry of those two is on, by its index.
+    QMap<int, orderroadformat::OrderState> roads;
+
+    bool isHanded(int index) const { return handed.contains(index); }
+    bool isUnsure(int index) const;
+    // The order's road on which the entry stands, by its mark: the bank's,
+    // or one put back into the list; none for an order that never left the
+    // list, or whose mark was lost.
+    std::optional<orderroadformat::OrderState> roadOf(int index) const;
+    // The entries that stand in the list for the record of that name.
+    int handedFor(const TOfflineList& list, const QString& recordName) const;
+};
+
+// Checks the marks of `list`, read from `file`'s folder, against the road.
+// A mark whose order the road says never went or is no longer the bank's
+// leaves `list`, as does a lost mark whose order the list does not hold;
+// what stays is told. A mark of a record the road does not know (one that
+// could not be read when the folder was taken over, or put back into the
+// folder since) goes by what that record holds, as before the road.
+TListHandOver checkHandOver(const TOffLineFile& file, TOfflineList& list);
+
+// The person chose to send the unsure entry as an order of its own: its
+// mark, or the lost mark it was taken for, goes from `list`.
+void clearUnsure(TOfflineList& list, const TUnsureOrder& unsure);
+
+// The list as the offline page, an edit and the next send read it: the
+// road first (a folder taken over at this reading has its list's orders on
+// it before the list is read), then the list file, its marks checked
+// against that one reading. So the page and the send cannot tell two
+// stories.
+struct TOfflineListView {
+    TListLoad loaded;    // the list file as read (its message, when it cannot be)
+    TOfflineList list;   // the rows, in the list's order, their marks checked
+    TListHandOver state; // the entries the bank has or may have, and those put back
+    // The rows drawn apart: the bank has them, or they may be ones it has
+    // (the send asks about those, Enter sends nothing).
+    QList<int> grey;
+    // What the next send takes without asking: the total shown.
+    TOfflineList toSend;
+    QString roadProblem;  // the road cannot be read: nothing can be sent
+};
+TOfflineListView offlineListView(const TOffLineFile& file);
+
 // The old generation of the offline list ("OldData.bnk"): the orders of
 // the list as they were last handed over to the bank, or the whole list as
 // the person deleted it. It is written from the road, after the step that

@@ -1,6 +1,6 @@
 #include "vortel/singleorderroad.h"
 
-#include "vortel/listhandover.h"
+#include "vortel/handedoverorders.h"
 #include "vortel/masspaymententry.h"
 #include "vortel/orderroad.h"
 #include "vortel/orderstore.h"

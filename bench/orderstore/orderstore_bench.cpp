@@ -25,7 +25,6 @@
 
 #include "vortel/handedoverorders.h"
 #include "vortel/handoverrecord.h"
-#include "vortel/listhandover.h"
 #include "vortel/listedits.h"
 #include "vortel/masspayment.h"
 #include "vortel/offlinesendstore.h"

@@ -14,7 +14,7 @@
 // advises to try again, while the bank may have carried it out.
 #include "vortel/tests/bankfaultroads.h"
 
-#include "vortel/listhandover.h"
+#include "vortel/orderroad.h"
 #include "vortel/offlinelistfile.h"
 
 #include "testsupport/bank/masspaymentstandin.h"

@@ -4,7 +4,6 @@
 // save, and every write, sync, truncation and removal of the orders'
 // database), and where each order of the folder is afterwards.
 #include "vortel/handoverrecord.h"
-#include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/orderroad.h"
 #include "vortel/orderstorewrites.h"

@@ -13,7 +13,6 @@
 #include "vortel/listedits.h"
 #include "vortel/offlinelistcopy.h"
 #include "vortel/offlinelistformat.h"
-#include "vortel/listhandover.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"
 #include "vortel/roadtakeover.h"
@@ -596,8 +595,7 @@ TEST(ListOnRoad, AChangeToldAsNotWrittenIsNeverCarriedOutLaterWhateverTheDiskHol
             EXPECT_EQ(symbolsOf(after), symbolsOf(before));
             EXPECT_EQ(after.at(two).Suma, before.at(two).Suma);
             TOfflineList checked = after;
-            checkHandOver(file, checked);
-            const std::optional<orderroadformat::OrderState> road = roadOfEntry(file, checked, two);
+            const std::optional<orderroadformat::OrderState> road = checkHandOver(file, checked).roadOf(two);
             ASSERT_TRUE(road && road->content);
             EXPECT_FALSE(road->isDone());
             EXPECT_FALSE(road->outOfList);
@@ -784,10 +782,10 @@ protected:
         const TOfflineListView view = offlineListView(TOffLineFile(folder));
         ASSERT_EQ(view.toSend.count(), list.count());
         TOfflineList checked = list;
-        checkHandOver(TOffLineFile(folder), checked);
+        const TListHandOver state = checkHandOver(TOffLineFile(folder), checked);
         for (int i = 0; i < list.count(); ++i) {
             EXPECT_EQ(view.toSend.at(i), list.at(i));
-            const std::optional<orderroadformat::OrderState> road = roadOfEntry(TOffLineFile(folder), checked, i);
+            const std::optional<orderroadformat::OrderState> road = state.roadOf(i);
             ASSERT_TRUE(road && road->content) << i;
             EXPECT_EQ(*road->content, list.at(i));
             EXPECT_FALSE(road->isDone());
@@ -885,8 +883,7 @@ TEST_F(ListChangeBank, AnEditThatCannotBeFinishedIsToldOnceAndTheListGoesAsItIs)
     TOfflineList announced = file.load().list;
     ASSERT_TRUE(announced.replace(1, twoChanged()));
     TOfflineList list = file.load().list;
-    checkHandOver(file, list);
-    const std::optional<orderroadformat::OrderState> two = roadOfEntry(file, list, 1);
+    const std::optional<orderroadformat::OrderState> two = checkHandOver(file, list).roadOf(1);
     ASSERT_TRUE(two);
     orderroadformat::Frame edited;
     edited.step = Step::Edited;

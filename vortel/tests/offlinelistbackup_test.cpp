@@ -1,7 +1,6 @@
 #include "common/ui/filedialogs.h"
 #include "mesgo/scripteddialogs.h"
 #include "vortel/listedits.h"
-#include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"

@@ -4,7 +4,6 @@
 // unasked; a return into the list that a kill cut short at any write is
 // finished at the next opening with each order in the list once.
 #include "vortel/handedoverorders.h"
-#include "vortel/listhandover.h"
 #include "vortel/offlinepayment.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"

@@ -7,7 +7,6 @@
 // be sent, once.
 #include "vortel/handedoverorders.h"
 #include "vortel/listedits.h"
-#include "vortel/listhandover.h"
 #include "vortel/offlinepayment.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"

@@ -11,7 +11,6 @@
 #include "vortel/tests/sendsteps.h"
 
 #include "vortel/handedoverorders.h"
-#include "vortel/listhandover.h"
 #include "vortel/listedits.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/orderroad.h"

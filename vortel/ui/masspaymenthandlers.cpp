@@ -5,7 +5,6 @@
 
 #include "vortel/handedoverorders.h"
 #include "vortel/listedits.h"
-#include "vortel/listhandover.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/offlinertf.h"
 #include "vortel/masspaymententry.h"
