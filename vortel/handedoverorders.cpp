@@ -265,13 +265,9 @@ QList<TUntoldHandOver> handOversLeftUntold(const TOffLineFile& file)
         if (!road.ok() || !known(record.name()))
             continue;
         QMap<quint32, TPlatbaData> untold;
-        for (const orderroadformat::OrderState& order : road.orders) {
-            using orderroadformat::Step;
-            const bool waiting = order.step == Step::Sending || order.step == Step::Taken
-                              || order.step == Step::Unknown || order.step == Step::Confirmed;
-            if (waiting && order.content && THandOverRecord::sameRecord(order.where, record.name()))
+        for (const orderroadformat::OrderState& order : road.orders)
+            if (order.untold() && order.content && THandOverRecord::sameRecord(order.where, record.name()))
                 untold.insert(order.place, *order.content);
-        }
         if (untold.isEmpty())
             continue;
         TUntoldHandOver one{record, {}, {}};

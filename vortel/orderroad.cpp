@@ -396,13 +396,10 @@ bool isSingleOrderWhere(const QString& where)
     return where == singleOrderWhere(TSingleOrderKind::Domestic) || where == singleOrderWhere(TSingleOrderKind::Foreign);
 }
 
-// In no list, the bank has or may have it and no one was told what became
-// of it.
+// In no list, and no one was told what became of it.
 bool leftUntold(const OrderState& order)
 {
-    return (order.where.isEmpty() || isSingleOrderWhere(order.where))
-        && (order.step == Step::Sending || order.step == Step::Taken || order.step == Step::Unknown
-            || order.step == Step::Confirmed);
+    return (order.where.isEmpty() || isSingleOrderWhere(order.where)) && order.untold();
 }
 
 // A single order's first steps: about to be sent, and out of any list.
@@ -547,12 +544,8 @@ TListResult TOrderRoad::batchConfirmed(quint32 batch, const QString& record) con
 
 TListResult TOrderRoad::keptIn(const QString& record) const
 {
-    return stepEach(
-        [&record](const OrderState& order) {
-            return order.bankMayHave() && order.step != Step::Done && order.step != Step::Kept
-                && ofBatch(order, 0, record);
-        },
-        Step::Kept);
+    return stepEach([&record](const OrderState& order) { return order.untold() && ofBatch(order, 0, record); },
+                    Step::Kept);
 }
 
 QString TOrderRoad::outcomeNotKeptText(const TListResult& kept, bool batch)
