@@ -504,6 +504,11 @@ TUntoldOrders ordersLeftUntold(const QString& folder)
     return out;
 }
 
+bool TUntoldOrders::holds(const OrderState& order) const
+{
+    return std::any_of(orders.begin(), orders.end(), [&order](const OrderState& one) { return one.order == order.order; });
+}
+
 quint64 TOrderRoad::sendingAlone(TSingleOrderKind kind, const TPlatbaData& content, TListResult* result) const
 {
     const TRoadLoad known = load();

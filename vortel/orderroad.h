@@ -51,8 +51,12 @@ struct TUntoldOrders {
     QList<orderroadformat::OrderState> orders;
     // The orders' database (the road, or the table of orders an earlier
     // version kept single orders in) cannot be read: why, for the person.
-    // Whether any such order is left is then not known, and none is read.
+    // Whether any other such order is left is then not known: `orders`
+    // holds those the road could say (none when it is the road).
     QString unreadable;
+
+    // Whether `order` is one of them.
+    bool holds(const orderroadformat::OrderState& order) const;
 };
 // What the opening tells. Single orders an earlier version kept in the
 // database's own table of orders, apart from the road, are put on it first.

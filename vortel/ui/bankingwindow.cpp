@@ -588,9 +588,10 @@ void TFBanking::logoutSequence()
             // certification waits on the page): the login ends, not the run,
             // and the next opening has nothing to tell of them.
             const quint32 batch = roadBatch_;
-            tellToldNotKept(TOrderRoad(offlineFile().folder()).untoldNoMore([batch](const orderroadformat::OrderState& order) {
-                return isSingleOrder(order) || (batch != 0 && order.batch == batch);
-            }));
+            tellToldNotKept(TOrderRoad(offlineFile().folder())
+                                .untoldNoMore([batch](const orderroadformat::OrderState& order) {
+                                    return isSingleOrder(order) || (batch != 0 && order.batch == batch);
+                                }));
             massPayment_.loggedOut();
             batchAccountRow_ = -1;
             batchOrders_ = TOfflineList();

@@ -329,10 +329,8 @@ void TFBanking::tellHandOversLeftUntold()
     for (const QString& text : untoldOrdersTexts(untold.orders))
         MyMessage(QStringLiteral("Upozornenie"), text, mesgo::kNotice);
     if (!untold.orders.isEmpty())
-        tellToldNotKept(TOrderRoad(file.folder()).untoldNoMore([&untold](const orderroadformat::OrderState& order) {
-            return std::any_of(untold.orders.begin(), untold.orders.end(),
-                               [&order](const orderroadformat::OrderState& told) { return told.order == order.order; });
-        }));
+        tellToldNotKept(TOrderRoad(file.folder()).untoldNoMore(
+            [&untold](const orderroadformat::OrderState& order) { return untold.holds(order); }));
     // Not read, they may be there: said, never shown as none (the reason
     // once, when it is the road's told above).
     if (!untold.unreadable.isEmpty())
