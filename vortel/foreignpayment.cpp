@@ -1,11 +1,23 @@
 #include "vortel/foreignpayment.h"
 
 #include "vortel/certifyrequest.h"
+#include "vortel/orderroad.h"
 #include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
 #include "common/text/bankamount.h"
 
 namespace vortel {
+
+TPlatbaData foreignOrderOnRoad(const TForeignPayment& payment, int64_t cents)
+{
+    auto cut = [](const QString& text) { return text.left(255); };
+    TPlatbaData order;
+    order.Klient = cut(payment.name);
+    order.Mena = cut(payment.currency);
+    order.Cislo = cut(payment.account);
+    order.KodBanky = cut(payment.bic);
+    return withCentsSent(order, cents);
+}
 
 TQuery foreignPaymentQuery(const TForeignPayment& p, int64_t cents)
 {

@@ -2,6 +2,7 @@
 // One foreign payment as the wizard holds it, the query that enters it at
 // the bank and the bank's summary of it that the last step shows.
 #include "vortel/bankclient.h"
+#include "vortel/offlinelist.h"
 
 #include <QDate>
 #include <QString>
@@ -34,6 +35,11 @@ struct TForeignPayment {
 // The query of "/ebanking/paymentforeign/ibxpayconf.xml" in the service's
 // order; the amount in whole cents.
 TQuery foreignPaymentQuery(const TForeignPayment& payment, int64_t cents);
+
+// The record the orders' road keeps of the payment: the beneficiary, the
+// account, the bank's BIC and the amount in whole cents (withCentsSent,
+// orderroad.h).
+TPlatbaData foreignOrderOnRoad(const TForeignPayment& payment, int64_t cents);
 
 // A field the payment cannot go to the bank with: the control's name, the
 // step of the wizard it is on and what the user reads.

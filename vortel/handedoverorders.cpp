@@ -282,13 +282,9 @@ QList<TUntoldHandOver> handOversLeftUntold(const TOffLineFile& file)
         if (!road.ok() || !known(record.name()))
             continue;
         QMap<quint32, TPlatbaData> untold;
-        for (const orderroadformat::OrderState& order : road.orders) {
-            using orderroadformat::Step;
-            const bool waiting = order.step == Step::Sending || order.step == Step::Taken
-                              || order.step == Step::Unknown || order.step == Step::Confirmed;
-            if (waiting && order.content && THandOverRecord::sameRecord(order.where, record.name()))
+        for (const orderroadformat::OrderState& order : road.orders)
+            if (order.untold() && order.content && THandOverRecord::sameRecord(order.where, record.name()))
                 untold.insert(order.place, *order.content);
-        }
         if (untold.isEmpty())
             continue;
         TUntoldHandOver one{record, {}, {}};
@@ -309,86 +305,85 @@ QList<TUntoldHandOver> handOversLeftUntold(const TOffLineFile& file)
 
 namespace {
 
-// An order added online keeps its amount in whole cents in `Doklad`
-// (domesticOrderOnRoad), which such an order, in no list, has no use for.
-qint64 onlineOrderCents(const TPlatbaData& order)
-{
-    bool whole = false;
-    // outside the reader: the whole cents the road itself wrote
-    const qint64 cents = order.Doklad.toLongLong(&whole);
-    return whole ? cents : amountCents(order.Suma);
-}
+// The amount as sent, to the cent.
+QString exactAmount(qint64 cents) { return numfmt::formatFloat(QStringLiteral("0.00"), double(cents) / 100.0); }
 
-} // namespace
-
-TUntoldOnlineOrders onlineOrdersLeftUntold(const TOffLineFile& file)
+QString onlineAddedByEarlierRunText(const QList<orderroadformat::OrderState>& orders)
 {
-    TUntoldOnlineOrders out;
-    const TRoadLoad road = TOrderRoad(file.folder()).load();
-    for (const orderroadformat::OrderState& order : road.orders) {
-        using orderroadformat::Step;
-        const bool waiting = order.step == Step::Sending || order.step == Step::Taken || order.step == Step::Unknown
-                          || order.step == Step::Confirmed;
-        if (!waiting || !order.where.isEmpty() || !order.content)
-            continue;
-        out.identities.append(order.order);
-        out.orders.add(*order.content);
-        out.cents.append(onlineOrderCents(*order.content));
-    }
-    return out;
-}
-
-QString onlineAddedByEarlierRunText(const TUntoldOnlineOrders& untold)
-{
-    const TOfflineList& orders = untold.orders;
-    const int n = orders.count();
+    const int n = int(orders.size());
     QStringList lines;
     // The sum per currency in whole cents, in the order the currencies come.
     QList<std::pair<QString, qint64>> sums;
-    for (int i = 0; i < n; ++i) {
-        const qint64 cents = untold.cents.value(i, amountCents(orders.at(i).Suma));
-        lines << orderLine(orders.at(i), cents);
-        auto sum = std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.first == orders.at(i).Mena; });
+    for (const orderroadformat::OrderState& order : orders) {
+        const qint64 cents = centsSent(*order.content);
+        lines << orderLine(*order.content, cents);
+        const QString& currency = order.content->Mena;
+        auto sum = std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.first == currency; });
         if (sum == sums.end())
-            sums.append({orders.at(i).Mena, cents});
+            sums.append({currency, cents});
         else
             sum->second += cents;
     }
     QStringList totals;
     for (const auto& [currency, cents] : sums)
-        totals << numfmt::formatFloat(QStringLiteral("0.00"), double(cents) / 100.0)
-                      + (currency.isEmpty() ? QString() : QLatin1Char(' ') + currency);
+        totals << exactAmount(cents) + (currency.isEmpty() ? QString() : QLatin1Char(' ') + currency);
     return QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil skôr, ako bola hromadná platba "
                           "dokončená. Banka dostala alebo mohla dostať %1 %2 tlačidlom „Pridať ONLINE“: %3. %4 v "
                           "žiadnom zozname ani súbore. Či %5 banka vykonala, overte %6; ak nie, zadajte %5 znova.")
         .arg(orderCount(n) + QStringLiteral(" v sume ") + totals.join(QStringLiteral(", ")),
              byCount(n, "pridaný", "pridané", "pridaných"), lines.join(QStringLiteral("; ")),
-             byCount(n, "Nie je", "Nie sú", "Nie je"), them(orders), kVerify);
+             byCount(n, "Nie je", "Nie sú", "Nie je"), n == 1 ? QStringLiteral("ho") : QStringLiteral("ich"), kVerify);
 }
 
-TListResult onlineOrdersTold(const TOffLineFile& file,
-                             const std::function<bool(const orderroadformat::OrderState&)>& which)
+QString singleOrdersByEarlierRunText(const QStringList& lines)
 {
-    return TOrderRoad(file.folder())
-        .stepEach(
-            [&which](const orderroadformat::OrderState& order) {
-                return order.where.isEmpty() && order.bankMayHave() && order.step != orderroadformat::Step::Done
-                    && order.step != orderroadformat::Step::Kept && which(order);
-            },
-            orderroadformat::Step::Kept);
+    const bool one = lines.size() == 1;
+    return QStringLiteral("Pri predchádzajúcej práci s bankou sa program skončil skôr, ako bolo známe, čo banka s "
+                          "platbou urobila. Banka dostala alebo mohla dostať %1. %2 v žiadnom zozname ani súbore. Či "
+                          "%3 banka vykonala, overte %4; ak nie, zadajte %3 znova.")
+        .arg(lines.join(QStringLiteral("; ")), one ? QStringLiteral("Nie je") : QStringLiteral("Nie sú"),
+             one ? QStringLiteral("ju") : QStringLiteral("ich"), kVerify);
 }
 
-TListResult onlineOrdersOfBatchGivenUp(const TOffLineFile& file, quint32 batch, bool mayHaveBeenCarriedOut)
+} // namespace
+
+QString singleOrderLine(const orderroadformat::OrderState& order)
 {
-    using orderroadformat::Step;
-    return TOrderRoad(file.folder())
-        .stepEach(
-            [batch](const orderroadformat::OrderState& order) {
-                const bool waiting = order.step == Step::Sending || order.step == Step::Taken
-                                  || order.step == Step::Unknown || order.step == Step::Confirmed;
-                return batch != 0 && order.batch == batch && order.where.isEmpty() && waiting;
-            },
-            mayHaveBeenCarriedOut ? Step::Kept : Step::Dropped);
+    const TPlatbaData& o = *order.content;
+    if (order.where == singleOrderWhere(TSingleOrderKind::Domestic)) {
+        // The order as the list's orders are told, its amount to the cent.
+        const QString line = orderLine(o);
+        return QStringLiteral("platbu %1%2 zadanú tlačidlom „Zadať platbu“")
+            .arg(exactAmount(centsSent(o)), line.mid(line.indexOf(QLatin1Char(' '))));
+    }
+    return QStringLiteral("zahraničnú platbu %1 %2 pre „%3“ na účet %4 (BIC %5)")
+        .arg(exactAmount(centsSent(o)), o.Mena, o.Klient, o.Cislo, o.KodBanky);
+}
+
+QStringList untoldOrdersTexts(const QList<orderroadformat::OrderState>& orders)
+{
+    QList<orderroadformat::OrderState> online;
+    QStringList single;
+    for (const orderroadformat::OrderState& order : orders) {
+        if (isSingleOrder(order))
+            single << singleOrderLine(order);
+        else
+            online << order;
+    }
+    QStringList texts;
+    if (!online.isEmpty())
+        texts << onlineAddedByEarlierRunText(online);
+    if (!single.isEmpty())
+        texts << singleOrdersByEarlierRunText(single);
+    return texts;
+}
+
+QString singleOrdersUnreadableText(const QString& reason)
+{
+    return (reason.isEmpty() ? QString() : reason + QLatin1Char(' '))
+         + QStringLiteral("Či pri predchádzajúcej práci s bankou zostala platba zadaná tlačidlom „Zadať platbu“ alebo "
+                          "zahraničná platba, o ktorej nebolo známe, čo s ňou banka urobila, sa preto nedá zistiť. "
+                          "Takú platbu overte (Príkazy EB, obraty) skôr, ako ju zadáte znova.");
 }
 
 TListResult recordTrimmedToRoad(const TOffLineFile& file, const THandOverRecord& record)

@@ -13,7 +13,7 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
+#include <QStringList>
 
 namespace vortel {
 
@@ -127,31 +127,18 @@ QString handedOverByEarlierRunText(const TOfflineList& sent, const TEarlierHandO
 // The same when that file cannot be read.
 QString unreadableHandedOverText(const QString& recordPath, const QString& reason);
 
-// Orders added one by one ("Pridať ONLINE") to a batch that an earlier run
-// did not finish and whose end no one was told of: on the road with no
-// record (they were never in a list), about to be sent, taken, unknown or
-// confirmed. The bank has or may have them.
-struct TUntoldOnlineOrders {
-    QList<quint64> identities;  // on the road
-    TOfflineList orders;        // as the road keeps them
-    QList<qint64> cents;        // each one's amount in whole cents, as sent
-};
-TUntoldOnlineOrders onlineOrdersLeftUntold(const TOffLineFile& file);
-// Told at the opening of the banking window about them: each order, where
-// to look whether the bank carried them out, and that nothing else keeps
-// them.
-QString onlineAddedByEarlierRunText(const TUntoldOnlineOrders& untold);
-// The person was told of the online orders `which` names (at the opening,
-// or by the logout's question that the batch is lost): kept on their road,
-// never told again.
-TListResult onlineOrdersTold(const TOffLineFile& file,
-                             const std::function<bool(const orderroadformat::OrderState&)>& which);
-// A new batch was begun at the bank in place of the batch `batch`: its
-// online orders the bank has not carried out were dropped with it, or,
-// when its confirmation or certification went unanswered
-// (`mayHaveBeenCarriedOut`, told then), stay the bank's as far as anyone
-// knows. Either way no opening tells them again.
-TListResult onlineOrdersOfBatchGivenUp(const TOffLineFile& file, quint32 batch, bool mayHaveBeenCarriedOut);
+// Told at the opening of the banking window about the orders in no list
+// an earlier run left untold (ordersLeftUntold, orderroad.h): those added
+// one by one ("Pridať ONLINE") to a batch it did not finish, and those
+// sent on their own; each order to the cent, where to look whether the
+// bank carried it out, and that nothing else keeps it. One text for each
+// kind there is.
+QStringList untoldOrdersTexts(const QList<orderroadformat::OrderState>& orders);
+// A single order as those texts tell it.
+QString singleOrderLine(const orderroadformat::OrderState& order);
+// Told at the opening when whether such an order is left could not be read
+// (`reason`: why, or empty when it was told just before).
+QString singleOrdersUnreadableText(const QString& reason);
 
 // Puts the orders `sent` of `record` back into the list file after the
 // orders it holds, and names the record as one whose orders went back (so

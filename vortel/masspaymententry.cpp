@@ -1,5 +1,6 @@
 #include "vortel/masspaymententry.h"
 
+#include "vortel/orderroad.h"
 #include "vortel/paymentwire.h"
 
 #include "common/text/numfmt.h"
@@ -31,6 +32,11 @@ TTypedOfflineOrder offlineOrderFromTyped(const TDomesticOrder& typed, const QStr
     o.OpakDni = *days;
     out.order = o;
     return out;
+}
+
+TPlatbaData domesticOrderOnRoad(const TDomesticOrder& typed, int64_t cents)
+{
+    return withCentsSent(typedOrderRecord(typed), cents);
 }
 
 TPlatbaData typedOrderRecord(const TDomesticOrder& typed)

@@ -21,6 +21,9 @@ TTypedOfflineOrder offlineOrderFromTyped(const TDomesticOrder& typed, const QStr
 // record (cut to what a record holds); its amount and repeat days are the
 // caller's.
 TPlatbaData typedOrderRecord(const TDomesticOrder& typed);
+// The record the orders' road keeps of the typed order sent on its own or
+// added online, with its amount in whole cents (withCentsSent, orderroad.h).
+TPlatbaData domesticOrderOnRoad(const TDomesticOrder& typed, int64_t cents);
 
 // A record of the offline list as the payment page shows it; false when its
 // value date is no date (the page cannot show it).

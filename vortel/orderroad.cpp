@@ -4,7 +4,6 @@
 #include "vortel/offlinelistformat.h"
 #include "vortel/roadtakeover.h"
 #include "vortel/orderstore.h"
-#include "vortel/singleorderroad.h"
 
 #include "common/io/wholefile.h"
 
@@ -384,6 +383,155 @@ TListResult TOrderRoad::stepEach(const std::function<bool(const OrderState&)>& w
     return frames.isEmpty() ? TListResult{true, QString()} : append(frames);
 }
 
+QString singleOrderWhere(TSingleOrderKind kind)
+{
+    return kind == TSingleOrderKind::Domestic ? QStringLiteral("Jednoduchý platobný príkaz")
+                                              : QStringLiteral("Zahraničný platobný príkaz");
+}
+
+namespace {
+
+bool isSingleOrderWhere(const QString& where)
+{
+    return where == singleOrderWhere(TSingleOrderKind::Domestic) || where == singleOrderWhere(TSingleOrderKind::Foreign);
+}
+
+// In no list, and no one was told what became of it.
+bool leftUntold(const OrderState& order)
+{
+    return (order.where.isEmpty() || isSingleOrderWhere(order.where)) && order.untold();
+}
+
+// A single order's first steps: about to be sent, and out of any list.
+QList<Frame> sendingAloneSteps(quint64 order, const QString& where, const TPlatbaData& content)
+{
+    Frame sending;
+    sending.step = Step::Sending;
+    sending.order = order;
+    sending.where = where;
+    sending.content = content;
+    Frame apart;
+    apart.step = Step::OutOfList;
+    apart.order = order;
+    return {sending, apart};
+}
+
+// Single orders an earlier version kept in the database's own table of
+// orders (orderstore.h), apart from the road: those still untold go on the
+// road (with the identities from `next`), then are marked told in that
+// table. A run that ends between the two tells them once more, never less.
+// A table that cannot be read (or orders that cannot be put on the road)
+// leaves `unreadable` saying why: what it holds is not known, never taken
+// for nothing. Whether any went on the road.
+bool storedSingleOrdersOnRoad(const TOrderRoad& road, quint64 next, QString* unreadable)
+{
+    TOrderStore store(road.folder());
+    if (const TStoreResult opened = store.open(); !opened) {
+        *unreadable = opened.message;
+        return false;
+    }
+    QString error;
+    const QList<TStoredOrder> stored = store.waiting(&error);
+    if (!error.isEmpty()) {
+        *unreadable = error;
+        return false;
+    }
+    QList<Frame> frames;
+    QList<std::pair<quint64, TStoredStep>> told;
+    for (const TStoredOrder& order : stored) {
+        if (!isSingleOrderWhere(order.where) || !order.content
+            || (order.state != Step::Sending && order.state != Step::Taken && order.state != Step::Unknown))
+            continue;
+        TPlatbaData content = *order.content;
+        content.Doklad = QString::number(order.cents);
+        frames += sendingAloneSteps(next, order.where, content);
+        if (order.state != Step::Sending) {
+            Frame outcome;
+            outcome.step = order.state;
+            outcome.order = next;
+            frames += outcome;
+        }
+        ++next;
+        TStoredStep kept;
+        kept.step = Step::Kept;
+        told.append({order.id, kept});
+    }
+    if (frames.isEmpty())
+        return false;
+    if (const TListResult put = road.append(frames); !put) {
+        *unreadable = put.message;
+        return false;
+    }
+    store.record(told);
+    return true;
+}
+
+} // namespace
+
+bool isSingleOrder(const OrderState& order) { return isSingleOrderWhere(order.where); }
+
+TPlatbaData withCentsSent(TPlatbaData order, qint64 cents)
+{
+    order.Suma = float(double(cents) / 100.0);
+    order.Doklad = QString::number(cents);
+    return order;
+}
+
+qint64 centsSent(const TPlatbaData& order)
+{
+    bool whole = false;
+    // outside the reader: the whole cents the road itself wrote
+    const qint64 cents = order.Doklad.toLongLong(&whole);
+    return whole ? cents : amountCents(order.Suma);
+}
+
+TUntoldOrders ordersLeftUntold(const QString& folder)
+{
+    TUntoldOrders out;
+    const TOrderRoad road(folder);
+    TRoadLoad known = road.load();
+    // The table of an earlier version unread, the road's orders are told
+    // all the same, with why the others are not known.
+    if (known.ok() && storedSingleOrdersOnRoad(road, known.nextOrder(), &out.unreadable))
+        known = road.load();
+    if (!known.ok()) {
+        out.unreadable = known.message;
+        return out;
+    }
+    for (const OrderState& order : std::as_const(known.orders))
+        if (leftUntold(order) && order.content)
+            out.orders.append(order);
+    return out;
+}
+
+bool TUntoldOrders::holds(const OrderState& order) const
+{
+    return std::any_of(orders.begin(), orders.end(), [&order](const OrderState& one) { return one.order == order.order; });
+}
+
+quint64 TOrderRoad::sendingAlone(TSingleOrderKind kind, const TPlatbaData& content, TListResult* result) const
+{
+    const TRoadLoad known = load();
+    *result = known.ok() ? append(sendingAloneSteps(known.nextOrder(), singleOrderWhere(kind), content))
+                         : TListResult{false, known.message};
+    return *result ? known.nextOrder() : 0;
+}
+
+TListResult TOrderRoad::stepAlone(quint64 order, Step step) const
+{
+    if (order == 0)
+        return {true, QString()};
+    Frame frame;
+    frame.step = step;
+    frame.order = order;
+    return append(frame);
+}
+
+TListResult TOrderRoad::untoldNoMore(const std::function<bool(const OrderState&)>& which, Step step) const
+{
+    return stepEach([&which](const OrderState& order) { return leftUntold(order) && which(order); }, step);
+}
+
 bool TOrderRoad::ofBatch(const OrderState& order, quint32 batch, const QString& record)
 {
     return (batch != 0 && order.batch == batch) || (!record.isEmpty() && THandOverRecord::sameRecord(order.where, record));
@@ -401,12 +549,8 @@ TListResult TOrderRoad::batchConfirmed(quint32 batch, const QString& record) con
 
 TListResult TOrderRoad::keptIn(const QString& record) const
 {
-    return stepEach(
-        [&record](const OrderState& order) {
-            return order.bankMayHave() && order.step != Step::Done && order.step != Step::Kept
-                && ofBatch(order, 0, record);
-        },
-        Step::Kept);
+    return stepEach([&record](const OrderState& order) { return order.untold() && ofBatch(order, 0, record); },
+                    Step::Kept);
 }
 
 QString TOrderRoad::outcomeNotKeptText(const TListResult& kept, bool batch)

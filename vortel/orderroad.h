@@ -27,6 +27,41 @@ namespace vortel {
 
 class TOrderStore;
 
+// An order sent to the bank on its own, in no list and no file: the
+// domestic order of "Zadať platbu" or the foreign payment of the wizard.
+// Its `where` is a name no file has, that says which page sent it (so no
+// hand-over record is ever taken for one); it is out of any list from its
+// first step, so no order of the list is ever taken for it. An order added
+// online to the open batch ("Pridať ONLINE") has no `where`. Either keeps
+// its amount in whole cents in `Doklad`, which such an order has no use
+// for: the list's float cannot hold every amount to the cent (150 000,01).
+enum class TSingleOrderKind { Domestic, Foreign };
+QString singleOrderWhere(TSingleOrderKind kind);
+bool isSingleOrder(const orderroadformat::OrderState& order);
+// `order` with its amount `cents` (in `Suma` and, whole, in `Doklad`).
+TPlatbaData withCentsSent(TPlatbaData order, qint64 cents);
+// The amount an order in no list was sent with, in whole cents.
+qint64 centsSent(const TPlatbaData& order);
+
+// The orders in no list (sent on their own, or added online) that an
+// earlier run left on their way to the bank with no one told what became
+// of them: about to be sent, taken, unknown or confirmed, neither carried
+// out nor kept; each with its content.
+struct TUntoldOrders {
+    QList<orderroadformat::OrderState> orders;
+    // The orders' database (the road, or the table of orders an earlier
+    // version kept single orders in) cannot be read: why, for the person.
+    // Whether any other such order is left is then not known: `orders`
+    // holds those the road could say (none when it is the road).
+    QString unreadable;
+
+    // Whether `order` is one of them.
+    bool holds(const orderroadformat::OrderState& order) const;
+};
+// What the opening tells. Single orders an earlier version kept in the
+// database's own table of orders, apart from the road, are put on it first.
+TUntoldOrders ordersLeftUntold(const QString& folder);
+
 // What an opening reads of the road: what is still on it, never its
 // history. `frames` holds, in the road's order, every step of the orders
 // not settled (roadOrderSettled, orderstore.h) and of those the kept list
@@ -142,6 +177,23 @@ public:
     // when it picks none).
     TListResult stepEach(const std::function<bool(const orderroadformat::OrderState&)>& which,
                          orderroadformat::Step step) const;
+
+    // An order sent on its own about to be sent: on the road before its
+    // request leaves. Its identity; 0, with `result` saying why, when the
+    // road cannot keep it (then it must not be sent).
+    quint64 sendingAlone(TSingleOrderKind kind, const TPlatbaData& content, TListResult* result) const;
+    // The step `step` of the order `order` sent on its own: the bank's
+    // answer (taken, refused, unknown or carried out), or Done once its
+    // certification is confirmed. Nothing for no order (0). Should the road
+    // refuse it, the order stays where it was, the side that never sends it
+    // twice: the next opening tells that the bank may have it.
+    TListResult stepAlone(quint64 order, orderroadformat::Step step) const;
+    // The orders ordersLeftUntold reads that `which` picks get `step`: Kept
+    // once the person was told of them (at the opening, or saw their
+    // outcome before the login ended), Dropped with a batch given up before
+    // the bank carried it out. No opening tells them again.
+    TListResult untoldNoMore(const std::function<bool(const orderroadformat::OrderState&)>& which,
+                             orderroadformat::Step step = orderroadformat::Step::Kept) const;
 
     // Whether the order went into the bank's batch `batch` or into the
     // record named `record` (in whatever state its name says).

@@ -110,6 +110,12 @@ struct OrderState {
     // The bank has or may have it: sent and not refused, not put back
     // (kept out of the list included).
     bool bankMayHave() const;
+    // On its way with no one told where it waits: about to be sent, taken,
+    // unknown or confirmed (neither carried out nor kept).
+    bool untold() const
+    {
+        return step == Step::Sending || step == Step::Taken || step == Step::Unknown || step == Step::Confirmed;
+    }
     // Finished: carried out, removed or refused and out of the list.
     bool isDone() const { return step == Step::Done || step == Step::Removed || step == Step::Dropped; }
 

@@ -13,7 +13,8 @@
 //       and out of the list, dropped) are left out of the partial index the
 //       opening reads, so what it reads is what is still on the way. The
 //       program keeps every order on the road now: single orders an earlier
-//       version kept here are read once, to be put on it (singleorderroad.h).
+//       version kept here are read once, to be put on it (ordersLeftUntold,
+//       orderroad.h).
 //   steps(seq, order_id, step, batch, place, where_, cents, content)
 //       the history of those orders, one row a step, as written.
 //   road(seq, step, order_id, batch, place, where_, content)

@@ -29,7 +29,6 @@
 #include "vortel/masspayment.h"
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"
-#include "vortel/singleorderroad.h"
 
 #include "common/io/safesave.h"
 #include "common/io/wholefile.h"
@@ -160,10 +159,10 @@ bool openAsTheWindowDoes(const QString& folder, int waiting)
     QString problem;
     if (vortel::finishReturnsLeftHalfWay(file, &problem) < 0)
         return false;
-    if (!vortel::handOversLeftUntold(file).isEmpty() || !vortel::onlineOrdersLeftUntold(file).orders.isEmpty())
+    if (!vortel::handOversLeftUntold(file).isEmpty())
         return false;
-    const vortel::TUntoldSingleOrders single = vortel::singleOrdersLeftUntold(file);
-    if (!single.lines.isEmpty() || !single.unreadable.isEmpty())
+    const vortel::TUntoldOrders untold = vortel::ordersLeftUntold(folder);
+    if (!untold.orders.isEmpty() || !untold.unreadable.isEmpty())
         return false;
     const vortel::TOfflineListView page = vortel::offlineListView(file);
     return page.roadProblem.isEmpty() && page.list.count() == waiting && page.toSend.count() == waiting;

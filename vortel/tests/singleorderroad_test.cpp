@@ -17,7 +17,7 @@
 #include "vortel/roadtakeover.h"
 #include "vortel/orderstore.h"
 #include "vortel/paymentwire.h"
-#include "vortel/singleorderroad.h"
+#include "vortel/masspaymententry.h"
 
 #include "testsupport/bank/masspaymentstandin.h"
 #include "testsupport/bank/standinbankfixture.h"
@@ -82,6 +82,31 @@ QList<Step> singleOrderSteps(const QString& folder)
     return steps;
 }
 
+// The single orders the opening tells (their identities, each in the
+// person's words) and why it could not read them.
+struct UntoldSingleOrders {
+    QList<quint64> identities;
+    QStringList lines;
+    QString unreadable;
+};
+UntoldSingleOrders singleOrdersLeftUntold(const TOffLineFile& file)
+{
+    const TUntoldOrders untold = ordersLeftUntold(file.folder());
+    UntoldSingleOrders out{{}, {}, untold.unreadable};
+    for (const orderroadformat::OrderState& order : untold.orders)
+        if (isSingleOrder(order)) {
+            out.identities << order.order;
+            out.lines << singleOrderLine(order);
+        }
+    return out;
+}
+
+TListResult singleOrdersTold(const TOffLineFile& file, const QList<quint64>& which)
+{
+    return TOrderRoad(file.folder()).untoldNoMore(
+        [&which](const orderroadformat::OrderState& order) { return which.contains(order.order); });
+}
+
 QStringList oldGeneration(const QString& folder)
 {
     return symbolsOf(loadListFile(TOffLineFile(folder).oldFilePath()).list);
@@ -133,11 +158,14 @@ TEST(OrderRoadSteps, ASingleOrderKilledAtEveryWriteIsToldOnceAtTheOpeningOrNever
             ASSERT_TRUE(TOffLineFile(folder).save(list));
         },
         [&typed](const QString& folder) {
-            TSingleOrderRoad road(folder, TSingleOrderKind::Domestic);
+            const TOrderRoad road(folder);
+            TListResult kept;
             // An amount a float cannot hold to the cent.
-            if (!road.sending(domesticOrderOnRoad(typed, 99999999999)))
+            const quint64 order = road.sendingAlone(TSingleOrderKind::Domestic, domesticOrderOnRoad(typed, 99999999999),
+                                                    &kept);
+            if (!kept)
                 return false;
-            road.answered(Step::Taken);
+            road.stepAlone(order, Step::Taken);
             return true;
         },
         [](const QString& folder, bool killed) {
@@ -149,7 +177,7 @@ TEST(OrderRoadSteps, ASingleOrderKilledAtEveryWriteIsToldOnceAtTheOpeningOrNever
             EXPECT_EQ(view.toSend.count(), 1);
             EXPECT_EQ(view.state.waiting, QList<int>{0});
             const QList<Step> steps = singleOrderSteps(folder);
-            const TUntoldSingleOrders untold = singleOrdersLeftUntold(file);
+            const UntoldSingleOrders untold = singleOrdersLeftUntold(file);
             if (!killed) {
                 EXPECT_EQ(steps, QList<Step>{Step::Taken});
             }
@@ -205,7 +233,7 @@ TEST(OrderRoadSteps, SingleOrdersOnTheRecordOfAnEarlierVersionAreToldOnceFromThe
     ASSERT_FALSE(TOrderStore(folder).exists());
 
     const TOffLineFile file(folder);
-    const TUntoldSingleOrders untold = singleOrdersLeftUntold(file);
+    const UntoldSingleOrders untold = singleOrdersLeftUntold(file);
     ASSERT_EQ(untold.lines.size(), 1);
     EXPECT_EQ(untold.lines.first(), QStringLiteral("platbu 150000%1 EUR na účet 0-2611223344/0900, VS 78, ŠS 0 "
                                                    "zadanú tlačidlom „Zadať platbu“")
@@ -247,7 +275,7 @@ TEST(OrderRoadSteps, SingleOrdersKeptApartFromTheRoadAreToldOnceFromIt)
     const QString line = QStringLiteral("platbu 150000%1 EUR na účet 0-2611223344/0900, VS 79, ŠS 0 zadanú tlačidlom "
                                         "„Zadať platbu“")
                              .arg(QLocale().decimalPoint() + QStringLiteral("01"));
-    const TUntoldSingleOrders untold = singleOrdersLeftUntold(file);
+    const UntoldSingleOrders untold = singleOrdersLeftUntold(file);
     EXPECT_EQ(untold.lines, QStringList{line});
     // Taken over once: read again before it is told, it is there once.
     EXPECT_EQ(singleOrdersLeftUntold(file).lines, QStringList{line});
@@ -302,7 +330,7 @@ TEST(OrderRoadSteps, SingleOrdersThatCannotBeReadAreToldSoNotShownAsNone)
         const QByteArray bytes = before.readAll();
         before.close();
 
-        const TUntoldSingleOrders untold = singleOrdersLeftUntold(TOffLineFile(folder));
+        const UntoldSingleOrders untold = singleOrdersLeftUntold(TOffLineFile(folder));
         EXPECT_TRUE(untold.lines.isEmpty());
         EXPECT_TRUE(untold.unreadable.contains(QDir::toNativeSeparators(path))) << untold.unreadable.toStdString();
         EXPECT_TRUE(singleOrdersUnreadableText(untold.unreadable).contains(QStringLiteral("nedá zistiť")));
@@ -390,14 +418,18 @@ TEST(OrderRoadSteps, OnlineOrdersOfABatchGivenUpAreDroppedWholeOrNotAtAll)
             }
             ASSERT_TRUE(TOrderRoad(folder).append(frames));
         },
-        [](const QString& folder) { return onlineOrdersOfBatchGivenUp(TOffLineFile(folder), 1, false).ok; },
+        [](const QString& folder) {
+            return TOrderRoad(folder)
+                .untoldNoMore([](const orderroadformat::OrderState& order) { return order.batch == 1; }, Step::Dropped)
+                .ok;
+        },
         [](const QString& folder, bool killed) {
             const QList<Step> steps = roadSteps(folder);
             ASSERT_EQ(steps.size(), 2);
             EXPECT_EQ(steps.first(), steps.last());
             const bool dropped = steps.first() == Step::Dropped;
             EXPECT_TRUE(dropped || (killed && steps.first() == Step::Confirmed));
-            EXPECT_EQ(onlineOrdersLeftUntold(TOffLineFile(folder)).orders.count(), dropped ? 0 : 2);
+            EXPECT_EQ(ordersLeftUntold(folder).orders.count(), dropped ? 0 : 2);
             for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
                 EXPECT_EQ(order.bankMayHave(), !dropped);
         });

@@ -3,6 +3,7 @@
 #include "vortel/foreignpayment.h"
 #include "vortel/paymentwire.h"
 #include "vortel/orderlist.h"
+#include "vortel/orderroad.h"
 #include "vortel/replyreader.h"
 #include "common/text/bankamount.h"
 #include "vortel/ui/accountitemdelegate.h"
@@ -582,16 +583,15 @@ void TFBanking::logoutSequence()
             const bool mayBeDone = batchOutcome() == TBatchOutcome::Unknown;
             const bool mayHaveGot = batchAddUnknown_;
             LogoutFromBank();
-            // The batch's online orders were asked about with the logout:
-            // told, never told again at the next opening.
+            // The batch's online orders were asked about with the logout; a
+            // single order's outcome was shown when its reply came (or its
+            // certification waits on the page): the login ends, not the run,
+            // and the next opening has nothing to tell of them.
             const quint32 batch = roadBatch_;
-            tellToldNotKept(onlineOrdersTold(offlineFile(), [batch](const orderroadformat::OrderState& order) {
-                return batch != 0 && order.batch == batch;
-            }));
-            // A single order's outcome was shown when its reply came (or
-            // its certification waits on the page): the login ends, not
-            // the run, and the next opening has nothing to tell of it.
-            tellToldNotKept(singleOrdersTold(offlineFile()));
+            tellToldNotKept(TOrderRoad(offlineFile().folder())
+                                .untoldNoMore([batch](const orderroadformat::OrderState& order) {
+                                    return isSingleOrder(order) || (batch != 0 && order.batch == batch);
+                                }));
             massPayment_.loggedOut();
             batchAccountRow_ = -1;
             batchOrders_ = TOfflineList();

@@ -18,7 +18,6 @@
 #include "vortel/ordersigning.h"
 #include "vortel/masspayment.h"
 #include "vortel/offlinelist.h"
-#include "vortel/singleorderroad.h"
 
 #include <QDialog>
 #include <functional>
@@ -356,9 +355,10 @@ private:
     TFrZPlatba* frZPlatba_ = nullptr;
     TSentOrderGuard domesticSent_;
     TSentOrderGuard foreignSent_;
-    // The roads of the single orders sent last from each page.
-    TSingleOrderRoad domesticRoad_;
-    TSingleOrderRoad foreignRoad_;
+    // The identities on the orders' road of the single orders sent last
+    // from each page (0: none).
+    quint64 domesticOrder_ = 0;
+    quint64 foreignOrder_ = 0;
     TFrPrikazEB* frPrikazEB_ = nullptr;
     TFrPodpis* frPodpis_ = nullptr;
     // The operation prepared last and the order it was prepared for: the

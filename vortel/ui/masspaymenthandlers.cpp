@@ -12,7 +12,6 @@
 #include "vortel/orderroad.h"
 #include "vortel/paymentwire.h"
 #include "vortel/replyreader.h"
-#include "vortel/singleorderroad.h"
 #include "vortel/ui/domesticorderpage.h"
 #include "vortel/ui/masspaymentpage.h"
 #include "vortel/ui/offlinelistbackup.h"
@@ -319,29 +318,24 @@ void TFBanking::tellHandOversLeftUntold()
         tellToldNotKept(TOrderRoad(file.folder()).keptIn(record.name()));
         record.told();
     }
-    // Orders added one by one have no record: the road alone keeps them,
-    // and says whether anyone was told.
-    if (const TUntoldOnlineOrders online = onlineOrdersLeftUntold(file); !online.orders.isEmpty()) {
-        MyMessage(QStringLiteral("Upozornenie"), onlineAddedByEarlierRunText(online), mesgo::kNotice);
-        tellToldNotKept(onlineOrdersTold(file, [&online](const orderroadformat::OrderState& order) {
-            return online.identities.contains(order.order);
-        }));
-    }
-    // So do orders sent on their own. The opening tells them though no
-    // page of the window did: a run that ended while the bank held such an
-    // order's reply left it in no list and no file, and the person who
-    // typed it would otherwise never learn that the bank may have it.
-    const TUntoldSingleOrders single = singleOrdersLeftUntold(file);
-    if (!single.lines.isEmpty()) {
-        MyMessage(QStringLiteral("Upozornenie"), singleOrdersByEarlierRunText(single.lines), mesgo::kNotice);
-        tellToldNotKept(singleOrdersTold(file, single.identities));
-    }
+    // Orders added one by one have no record, nor do orders sent on their
+    // own: the road alone keeps them, and says whether anyone was told. The
+    // opening tells them though no page of the window did: a run that ended
+    // while the bank held such an order's reply left it in no list and no
+    // file, and the person who typed it would otherwise never learn that
+    // the bank may have it.
+    const TUntoldOrders untold = ordersLeftUntold(file.folder());
+    for (const QString& text : untoldOrdersTexts(untold.orders))
+        MyMessage(QStringLiteral("Upozornenie"), text, mesgo::kNotice);
+    if (!untold.orders.isEmpty())
+        tellToldNotKept(TOrderRoad(file.folder()).untoldNoMore(
+            [&untold](const orderroadformat::OrderState& order) { return untold.holds(order); }));
     // Not read, they may be there: said, never shown as none (the reason
     // once, when it is the road's told above).
-    if (!single.unreadable.isEmpty())
+    if (!untold.unreadable.isEmpty())
         MyMessage(QStringLiteral("Upozornenie"),
-                  singleOrdersUnreadableText(!road.ok() && single.unreadable == road.message ? QString()
-                                                                                            : single.unreadable),
+                  singleOrdersUnreadableText(!road.ok() && untold.unreadable == road.message ? QString()
+                                                                                            : untold.unreadable),
                   mesgo::kNotice);
 }
 
@@ -419,7 +413,9 @@ void TFBanking::beginBatch()
     // batch begins without a question; the person was told of the earlier
     // one's outcome when it came.)
     if (massPayment_.pending() && earlier != 0)
-        onlineOrdersOfBatchGivenUp(offlineFile(), earlier, earlierMayBeDone);
+        TOrderRoad(offlineFile().folder())
+            .untoldNoMore([earlier](const orderroadformat::OrderState& order) { return order.batch == earlier; },
+                          earlierMayBeDone ? orderroadformat::Step::Kept : orderroadformat::Step::Dropped);
     roadBatch_ = TOrderRoad(offlineFile().folder()).load().nextBatch();
     batchAccountRow_ = massPayment_.pending() ? cbAccount_->currentRow() : -1;
     // What the page showed of an earlier batch (its ID, its code) is no

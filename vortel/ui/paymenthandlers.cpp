@@ -9,6 +9,7 @@
 
 #include "vortel/domesticorder.h"
 #include "vortel/foreignpayment.h"
+#include "vortel/masspaymententry.h"
 #include "vortel/offlinelistfile.h"
 #include "vortel/orderroad.h"
 #include "vortel/replyreader.h"
@@ -89,9 +90,11 @@ bool TFBanking::EnterPayment()
     }
     // On its road before the request leaves: from then on the bank may
     // have it, whatever ends the run.
-    domesticRoad_ = TSingleOrderRoad(offlineFile().folder(), TSingleOrderKind::Domestic);
-    if (const TListResult kept = domesticRoad_.sending(domesticOrderOnRoad(frPlatba_->order(), frPlatba_->amountCents()));
-        !kept) {
+    const TOrderRoad road(offlineFile().folder());
+    TListResult kept;
+    domesticOrder_ = road.sendingAlone(TSingleOrderKind::Domestic,
+                                       domesticOrderOnRoad(frPlatba_->order(), frPlatba_->amountCents()), &kept);
+    if (!kept) {
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), QStringLiteral("Platba sa banke neodoslala. ") + kept.message);
         return false;
@@ -105,7 +108,7 @@ bool TFBanking::EnterPayment()
     SetStatus(QStringLiteral("Zadáva sa platba ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/payment/ibxpayconf.xml"), query);
     if (!reply.ok) {
-        tellOutcomeNotKept(domesticRoad_.answered(orderroadformat::Step::Unknown));
+        tellOutcomeNotKept(road.stepAlone(domesticOrder_, orderroadformat::Step::Unknown));
         orderTakenByBank(query, true);
         reportUnknownOutcome(kEnterStep, reply.error);
         return false;
@@ -114,22 +117,22 @@ bool TFBanking::EnterPayment()
         readOrderReply(reply.text, QStringLiteral("reply-payment-conf"), QStringLiteral("reply-payment"));
     switch (order.kind) {
     case TOrderReply::Error:
-        tellOutcomeNotKept(domesticRoad_.answered(orderroadformat::Step::Refused));
+        tellOutcomeNotKept(road.stepAlone(domesticOrder_, orderroadformat::Step::Refused));
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Informácia!"), order.text);
         return false;
     case TOrderReply::Confirmed:
-        tellOutcomeNotKept(domesticRoad_.answered(orderroadformat::Step::Done));
+        tellOutcomeNotKept(road.stepAlone(domesticOrder_, orderroadformat::Step::Done));
         orderTakenByBank(query, true);
         notice(QStringLiteral("Informácia!"), order.text);
         break;
     case TOrderReply::ToCertify:
-        tellOutcomeNotKept(domesticRoad_.answered(orderroadformat::Step::Taken));
+        tellOutcomeNotKept(road.stepAlone(domesticOrder_, orderroadformat::Step::Taken));
         orderTakenByBank(query, false);
         frPlatba_->showCertifData(order.certif);
         break;
     case TOrderReply::Unrecognised:
-        tellOutcomeNotKept(domesticRoad_.answered(orderroadformat::Step::Unknown));
+        tellOutcomeNotKept(road.stepAlone(domesticOrder_, orderroadformat::Step::Unknown));
         orderTakenByBank(query, true);
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), unrecognisedOrderReplyText());
@@ -167,7 +170,7 @@ bool TFBanking::CertifyPayment()
     }
     if (!finishCertification(reply.text, {QStringLiteral("reply-payment-conf")}))
         return false;
-    tellOutcomeNotKept(domesticRoad_.certified());
+    tellOutcomeNotKept(TOrderRoad(offlineFile().folder()).stepAlone(domesticOrder_, orderroadformat::Step::Done));
     frPlatba_->certifyButton()->setEnabled(false);
     return true;
 }
@@ -264,8 +267,11 @@ bool TFBanking::SendForeignPayment()
         notice(QStringLiteral("Informácia!"), alreadySentText());
         return false;
     }
-    foreignRoad_ = TSingleOrderRoad(offlineFile().folder(), TSingleOrderKind::Foreign);
-    if (const TListResult kept = foreignRoad_.sending(foreignOrderOnRoad(page->payment(), page->amountCents())); !kept) {
+    const TOrderRoad road(offlineFile().folder());
+    TListResult kept;
+    foreignOrder_ = road.sendingAlone(TSingleOrderKind::Foreign, foreignOrderOnRoad(page->payment(), page->amountCents()),
+                                      &kept);
+    if (!kept) {
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), QStringLiteral("Platba sa banke neodoslala. ") + kept.message);
         return false;
@@ -273,7 +279,7 @@ bool TFBanking::SendForeignPayment()
     SetStatus(QStringLiteral("Zadáva sa platba ..."));
     const TBankReply reply = client_->get(QStringLiteral("/ebanking/paymentforeign/ibxpayconf.xml"), query);
     if (!reply.ok) {
-        tellOutcomeNotKept(foreignRoad_.answered(orderroadformat::Step::Unknown));
+        tellOutcomeNotKept(road.stepAlone(foreignOrder_, orderroadformat::Step::Unknown));
         foreignSent_.taken(query, true);
         reportUnknownOutcome(kEnterStep, reply.error);
         return false;
@@ -282,23 +288,23 @@ bool TFBanking::SendForeignPayment()
         readOrderReply(reply.text, QStringLiteral("reply-fpayment-conf"), QStringLiteral("reply-fpayment"));
     switch (order.kind) {
     case TOrderReply::Error:
-        tellOutcomeNotKept(foreignRoad_.answered(orderroadformat::Step::Refused));
+        tellOutcomeNotKept(road.stepAlone(foreignOrder_, orderroadformat::Step::Refused));
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), QStringLiteral("Nepodarilo sa odoslať platbu. ") + order.text);
         return false;
     case TOrderReply::Confirmed:
-        tellOutcomeNotKept(foreignRoad_.answered(orderroadformat::Step::Done));
+        tellOutcomeNotKept(road.stepAlone(foreignOrder_, orderroadformat::Step::Done));
         foreignSent_.taken(query, true);
         notice(QStringLiteral("Informácia!"), order.text);
         break;
     case TOrderReply::ToCertify:
-        tellOutcomeNotKept(foreignRoad_.answered(orderroadformat::Step::Taken));
+        tellOutcomeNotKept(road.stepAlone(foreignOrder_, orderroadformat::Step::Taken));
         foreignSent_.taken(query, false);
         page->showBankSummary(order.certif, foreignSummaryValues(reply.text));
         page->setHoldFlag(0);
         break;
     case TOrderReply::Unrecognised:
-        tellOutcomeNotKept(foreignRoad_.answered(orderroadformat::Step::Unknown));
+        tellOutcomeNotKept(road.stepAlone(foreignOrder_, orderroadformat::Step::Unknown));
         foreignSent_.taken(query, true);
         SetStatus(QStringLiteral("Chyba! (") + kEnterStep + QLatin1Char(')'));
         notice(QStringLiteral("Chyba!"), unrecognisedOrderReplyText());
@@ -337,7 +343,7 @@ bool TFBanking::CertifyTransaction(const TCertifInfo& info)
     if (!finishCertification(reply.text,
                              {QStringLiteral("reply-fpayment-conf"), QStringLiteral("reply-payment-conf")}))
         return false;
-    tellOutcomeNotKept(foreignRoad_.certified());
+    tellOutcomeNotKept(TOrderRoad(offlineFile().folder()).stepAlone(foreignOrder_, orderroadformat::Step::Done));
     return true;
 }
 
