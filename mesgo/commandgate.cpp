@@ -264,9 +264,10 @@ Verdict gate(QObject* receiver, QEvent* event)
                 return {};
             window = QApplication::activeWindow();
         } else if (auto* shortcut = qobject_cast<QShortcut*>(receiver)) {
-            if (exempt(shortcut) || !shortcut->parentWidget())
+            auto* owner = qobject_cast<QWidget*>(shortcut->parent());
+            if (exempt(shortcut) || !owner)
                 return {};
-            window = shortcut->parentWidget()->window();
+            window = owner->window();
         } else if (auto* button = qobject_cast<QAbstractButton*>(receiver)) {
             if (exempt(button) || !button->isEnabled())
                 return {};

@@ -222,8 +222,9 @@ TEST_F(SafeSaveTest, TheNextSaveRemovesTheTemporaryFileOfOneCutShort)
     for (const QString& name : leftovers + QStringList{QStringLiteral("ine.dat.ukladanie-a1B2c3")})
         EXPECT_TRUE(safesave::isTemporaryName(name)) << qPrintable(name);
     for (const QString& name : others + QStringList{QStringLiteral("subor.dat"), QString()})
-        if (!name.startsWith(QStringLiteral("ine.dat")))
+        if (!name.startsWith(QStringLiteral("ine.dat"))) {
             EXPECT_FALSE(safesave::isTemporaryName(name)) << qPrintable(name);
+        }
 }
 
 // A link is saved through: the file it names takes the content, the link stays.

@@ -350,8 +350,9 @@ TEST(AccountStatement, ManyOwnersFillPagesAndALongBlockGoesOnOverTheNextPage)
         const std::vector<const TRecordedOp*> texts = pages[p].texts();
         EXPECT_TRUE(texts.back()->text.startsWith(QStringLiteral("Vytlačené:")));
         for (const TRecordedOp* t : texts)
-            if (t != texts.back())
+            if (t != texts.back()) {
                 EXPECT_LE(t->y + t->height(), bottom) << t->text.toStdString();
+            }
     }
     // Every owner once, every row of the long block printed.
     const QStringList all = recordedpages::texts(pages);

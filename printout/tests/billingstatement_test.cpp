@@ -215,8 +215,9 @@ TEST(BillingStatement, LongCostTableRunsOnWithItsHeadAndTheFooterCountsEveryPage
         bool rows = false;
         for (const TRecordedOp* op : page.texts()) {
             rows = rows || (op->x == itemNumberX && op->text.endsWith(QLatin1Char('.')) && op->text.size() <= 4);
-            if (op->y < footerTop)
+            if (op->y < footerTop) {
                 EXPECT_LE(op->y + op->height(), footerTop - 40) << op->text.toStdString();
+            }
         }
         if (rows) {
             ++tablePages;
@@ -709,9 +710,10 @@ TEST(BillingStatement, RecapitulationNeverReachesIntoTheFooter)
             ASSERT_TRUE(recordedpages::find(pages, QStringLiteral("Konverzný kurz"), true).op || !dual);
             for (size_t p = 0; p < pages.size(); ++p)
                 for (const TRecordedOp* op : pages[p].texts())
-                    if (op->y < footerTop)
+                    if (op->y < footerTop) {
                         EXPECT_LE(op->y + op->height(), footerTop - 40)
                             << op->text.toStdString() << " dual " << dual << " extra " << extra << " page " << p;
+                    }
         }
 }
 

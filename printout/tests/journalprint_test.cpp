@@ -256,8 +256,9 @@ TEST(JournalEntries, ThreePartsOnSidewaysPages)
     EXPECT_EQ(one->y, 200);
     // The description is clipped to its cell.
     for (const TRecordedOp* op : money.texts())
-        if (op->text.startsWith(QStringLiteral("Úhrada")))
+        if (op->text.startsWith(QStringLiteral("Úhrada"))) {
             EXPECT_LE(op->y + op->width(), 200 + 200 + 3 * 475 + 1050) << op->text.toStdString();
+        }
     // Income part: 13 columns in the first section, its groups named.
     // A group of one column: its name is cut to that column.
     const TRecordedOp* group = pages[1].find(QStringLiteral("Opravy a"), true);

@@ -93,8 +93,9 @@ TEST(PaymentSheet, EveryOwnerOnceOnEveryPageGeometry)
         // Nothing but the stamp below the page's last line.
         for (const TRecordedPage& page : sheet.pages)
             for (const TRecordedOp* t : page.texts())
-                if (!t->text.startsWith(QStringLiteral("Vytlačené")))
+                if (!t->text.startsWith(QStringLiteral("Vytlačené"))) {
                     EXPECT_LE(t->y + t->height(), g.page.height()) << t->text.toStdString();
+                }
     }
 }
 

@@ -182,8 +182,9 @@ TEST_F(SaveTest, TheFileReachesTheDeviceInFullPiecesOfTheBuffer)
         for (std::size_t i = 0; i < device.writes.size(); ++i) {
             EXPECT_LE(device.writes[i], ravel::kWriteBufferBytes);
             // A text that no longer fits sends the buffer on a little early.
-            if (i + 1 < device.writes.size())
+            if (i + 1 < device.writes.size()) {
                 EXPECT_GT(device.writes[i], ravel::kWriteBufferBytes - BinaryWriter::kShortStringBytes);
+            }
         }
 
         QBuffer memory;

@@ -105,8 +105,9 @@ TEST_F(UpdateService, ARepliesNotOfTheExpectedFormAreNoUpdate)
         server.queueReply(kCheck, c.reply);
         const TVerInfo info = updateservice::newestBuild(service, TNetSetup{});
         EXPECT_EQ(info.build, c.build) << c.reply.body.constData();
-        if (c.requests >= 0)
+        if (c.requests >= 0) {
             EXPECT_EQ(server.requests().size(), c.requests) << c.reply.body.constData();
+        }
         // The reason never names the address with its token.
         EXPECT_FALSE(info.chyba.contains(service.versionToken));
     }

@@ -63,7 +63,7 @@ TEST(VersionReply, ADownloadNeedsASafePathAndItsChecksum)
         EXPECT_FALSE(versionreply::installer(reply).ok) << reply.constData();
 
     // Only the name the file is kept under counts.
-    for (const QByteArray path : {QByteArray("aktinfo.dta/ypx.tar.gz"), QByteArray("akt/aktinfo.dta.txt"),
+    for (const QByteArray& path : {QByteArray("aktinfo.dta/ypx.tar.gz"), QByteArray("akt/aktinfo.dta.txt"),
                                   QByteArray("akt/ypx.ukladanie-1300.tar.gz")})
         EXPECT_TRUE(versionreply::installer("pth=" + path + "&e=1&sha256=" + sha).ok) << path.constData();
 }

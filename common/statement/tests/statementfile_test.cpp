@@ -146,14 +146,16 @@ TEST(StatementFile, FilesReadIntoTurnovers)
         for (std::size_t i = 0; i < c.turnovers.size(); ++i) {
             const TImpPlatba& t = *contents.turnovers[i];
             const Expected& e = c.turnovers[i];
-            if (e.vs[0] || t.vs.size())
+            if (e.vs[0] || t.vs.size()) {
                 EXPECT_EQ(t.vs, QString::fromUtf8(e.vs));
+            }
             EXPECT_EQ(t.centy, e.centy);
             EXPECT_FLOAT_EQ(t.suma, float(e.centy / 100.0));
             EXPECT_EQ(t.typ, e.typ);
             EXPECT_DOUBLE_EQ(t.datum, e.datum);
-            if (e.text[0])
+            if (e.text[0]) {
                 EXPECT_EQ(t.text, QString::fromUtf8(e.text));
+            }
         }
     }
 }

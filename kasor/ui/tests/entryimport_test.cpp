@@ -671,8 +671,9 @@ TEST_P(EntryImport, ACancelledOrEmptyStatementChoiceLeavesTheDialogAsItWas)
     // The choice made (an empty name: cancelled); what was said, if anything.
     const auto choose = [&](const QString& file) {
         const mesgo::ShownDialog told = chooseStatementFile(d, file);
-        if (!told.caption.isEmpty())
+        if (!told.caption.isEmpty()) {
             EXPECT_EQ(told.caption, QStringLiteral("Informácia"));
+        }
         return told.text;
     };
     const struct {

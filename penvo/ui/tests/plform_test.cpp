@@ -313,9 +313,9 @@ TEST_F(OverviewFixture, printAndPreviewGiveTheShownOwnersStatement)
     bool shown = false;
     QObject context;
     QTimer::singleShot(0, &context, [&] {
-        QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        const bool opened = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
         QWidget* window = QApplication::activeModalWidget();
-        shown = window && window != &form;
+        shown = opened && window && window != &form;
         if (window)
             QTest::keyClick(window, Qt::Key_Escape);
     });

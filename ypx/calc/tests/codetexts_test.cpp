@@ -37,8 +37,9 @@ TEST(CodeTexts, ItemTypeTexts)
     for (const auto& c : cases) {
         EXPECT_EQ(RetTypText(c.code), QString::fromUtf8(c.text)) << c.code;
         // The grid reads its type texts back through the inverse.
-        if (c.code >= 1 && c.code <= 10)
+        if (c.code >= 1 && c.code <= 10) {
             EXPECT_EQ(getTypIDByName(QString::fromUtf8(c.text)), c.code) << c.code;
+        }
     }
     EXPECT_EQ(getTypIDByName(QString()), -1);
     EXPECT_EQ(getTypIDByName(QStringLiteral("uk")), -1);

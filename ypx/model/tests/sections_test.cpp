@@ -441,8 +441,9 @@ TEST_F(SectionsTest, ImportedLinkedItemsKeepTheirPriceOrTellWhatChanged)
         for (const auto& p : model->PredpisyList) {
             const PolozkaPredpisu& teplo = p->skupiny[0].polozky[0];
             EXPECT_EQ(teplo.idKonst, c.link);
-            if (c.link == -1)
+            if (c.link == -1) {
                 EXPECT_DOUBLE_EQ(teplo.suma, c.ownPrice);
+            }
             // The unit price the prescription prices the item at.
             const TRiadokPredpisu line = RetRiadokPredpisu(teplo, *model->NajomniciList.Items(0), kJan1,
                                                            &model->ypx, model->konstanty.get(), 0.0);

@@ -137,7 +137,7 @@ TEST_F(GridRows, TheNewLastRowBecomesAnItemWhenItHasAName)
     const QLocale before;
     for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
         QLocale::setDefault(desktop);
-        for (const QString typed : {QStringLiteral("2,50"), QStringLiteral("2.50")}) {
+        for (const QString& typed : {QStringLiteral("2,50"), QStringLiteral("2.50")}) {
             Group priced = fixtures::group(QStringLiteral("Iné"));
             Rows row{newItemRow(1)};
             row[0][kColCena] = typed;
@@ -154,7 +154,7 @@ TEST_F(GridRows, TheNewLastRowBecomesAnItemWhenItHasAName)
     // program's own text of 1,125 on a desktop with a decimal point reads.
     for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::Slovak, QLocale::Slovakia)}) {
         QLocale::setDefault(desktop);
-        for (const QString typed : {QStringLiteral("1.000"), QStringLiteral("2.500"), QStringLiteral("10.000")}) {
+        for (const QString& typed : {QStringLiteral("1.000"), QStringLiteral("2.500"), QStringLiteral("10.000")}) {
             Group priced = fixtures::group(QStringLiteral("Iné"));
             Rows row{newItemRow(1)};
             row[0][kColCena] = typed;

@@ -262,9 +262,10 @@ TEST_P(EntryOnScreen, TheOnlineAccountsAreReadWhole)
         // A minimum balance may give way where the screen has no room for
         // it; every other figure is there.
         for (const QString& figure : figures)
-            if (!figure.startsWith(QLatin1String("MZ:")))
+            if (!figure.startsWith(QLatin1String("MZ:"))) {
                 EXPECT_TRUE(drawn.contains(figure)) << when << ": " << figure.toStdString() << " in "
                                                     << drawn.toStdString();
+            }
         EXPECT_TRUE(drawn.contains(shown("MZ: 0.00 EUR"))) << when << ": " << drawn.toStdString();
     };
     expectReadWhole("as the list opens");

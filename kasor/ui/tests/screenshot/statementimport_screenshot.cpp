@@ -140,7 +140,7 @@ bool draw(const QDir& folder)
     for (const char* box : {"cbUseNumToPD", "cbUseTextToPD"})
         QMetaObject::invokeMethod(dialog.findChild<QCheckBox*>(QString::fromLatin1(box)), "click");
     auto* owners = dialog.findChild<QComboBox*>(QStringLiteral("CBMeno"));
-    QTest::qWaitFor([owners] { return owners->count() > 0; }, 3000);
+    ok = QTest::qWaitFor([owners] { return owners->count() > 0; }, 3000) && ok;
     QTest::qWait(100);
     ok = fixtures::saveWindow(dialog, folder, QStringLiteral("journal-statement-import-dialog.png")) && ok;
     c.releaseJournal();
