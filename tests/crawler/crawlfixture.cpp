@@ -81,8 +81,9 @@ void CrawlTest::SetUp()
     road::fixExampleDay();
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(road::act([this]() { program = road::openExample(folder.path()); }));
-    if (shard().ownerless)
+    if (shard().ownerless) {
         ASSERT_TRUE(road::act([this]() { openOwnerless(*program, folder.path()); }));
+    }
     answers = std::make_unique<mesgo::ScriptedDialogs>();
     answers->answerBy(answerByEnter);
     files = std::make_unique<filedialogs::Scripted>();

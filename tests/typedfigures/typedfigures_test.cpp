@@ -326,8 +326,9 @@ TEST_P(TypedFigures, WhatIsNoFigureOfTheFieldsKindIsRefusedAndAFigureIsStoredExa
         if (c.stored) {
             EXPECT_TRUE(after.has_value()) << "nothing stored; the command is "
                                            << (o.command->isEnabled() ? "enabled" : "greyed");
-            if (after)
+            if (after) {
                 EXPECT_NEAR(*after, *c.stored, 1e-9);
+            }
             for (const mesgo::ShownDialog& d : answers.shown())
                 EXPECT_FALSE(d.text.contains(QStringLiteral("„%1“").arg(typed))) << d.text.toStdString();
             continue;

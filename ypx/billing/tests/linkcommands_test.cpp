@@ -232,9 +232,10 @@ TEST_P(LinkCommands, TheOptionsMenuIsDrawnInTheProgramsLook)
                - QApplication::style()->sizeFromContents(QStyle::CT_MenuItem, &option, size, in).width();
     };
     for (QAction* item : menu->actions())
-        if (!item->isSeparator())
+        if (!item->isSeparator()) {
             EXPECT_EQ(widening(menu, item), item == menu->actions().at(0) || item == import ? 40 : 0)
                 << item->text().toStdString();
+        }
     QAction* file = import->menu()->actions().value(0);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->objectName(), QStringLiteral("Vloidajenkladovzavykurovanie1"));

@@ -573,8 +573,9 @@ TEST_P(WizardEdit, PersonMonthsTypedInStepThreeReachHisLinesAndTheHouse)
         for (const PolozkaPredpisu& p : g.polozky) {
             SCOPED_TRACE(p.nazov.toStdString());
             ++items;
-            if (p.typ == 3 || p.typ == 4)
+            if (p.typ == 3 || p.typ == 4) {
                 EXPECT_EQ(p.houseConsumption(), 346.0);
+            }
             const bool told = log.contains(QStringLiteral(">> [Info! - ") + p.nazov + QStringLiteral("] Náklady domu"));
             if (p.nazov == QStringLiteral("Teplo") || p.nazov == QStringLiteral("Výťah"))
                 EXPECT_TRUE(told) << log.toStdString();
@@ -763,8 +764,9 @@ TEST_P(WizardEdit, AChangeOfOwnerBillsEachOwnerForHisOwnMonths)
     const VSpDomu& house = *model.SpDomuList.Items(RetSpDomuIndex(edited, &model.SpDomuList));
     for (const Group& g : house.skupiny)
         for (const PolozkaPredpisu& p : g.polozky)
-            if (p.typ == 3 || p.typ == 4)
+            if (p.typ == 3 || p.typ == 4) {
                 EXPECT_EQ(p.houseConsumption(), 325.0) << p.nazov.toStdString();
+            }
     // Kollár's statement: his 9 person-months at 4,111, and the house's 325
     // in its house table.
     QString text;
@@ -851,8 +853,9 @@ TEST_P(WizardEdit, AnOwnerDeletedLeavesTheHousePersonMonthsAsTyped)
     const VSpDomu& house = *model.SpDomuList.Items(RetSpDomuIndex(edited, &model.SpDomuList));
     for (const Group& g : house.skupiny)
         for (const PolozkaPredpisu& p : g.polozky)
-            if (p.typ == 3 || p.typ == 4)
+            if (p.typ == 3 || p.typ == 4) {
                 EXPECT_EQ(p.houseConsumption(), 334.0) << p.nazov.toStdString();
+            }
     // Novák's statement's house table prints the 334 his unit price divides.
     QString text;
     ASSERT_NO_FATAL_FAILURE(readStatement(model, ownerNamed(model, QStringLiteral("Novák")), edited, text));
@@ -898,8 +901,9 @@ TEST(HalfYearOfTheExample, PaidIsWhatWasPaidForThePeriodsMonths)
         for (int m = 1; m <= 12; ++m)
             EXPECT_NEAR(b.mesiace[std::size_t(m - 1)].a, months[std::size_t(m - 1)], 0.005) << m;
         EXPECT_NEAR(b.zostatok, b.zaplatene - b.naklady + b.zostatokMinuly + b.vyrovnanie - b.odpocet, 0.005);
-        if (owner.priezvisko == QStringLiteral("Novák"))
+        if (owner.priezvisko == QStringLiteral("Novák")) {
             EXPECT_NEAR(b.zaplatene, 6 * 128.12, 0.005);
+        }
     }
 }
 

@@ -290,8 +290,9 @@ TEST_F(MeterRegister, TakeOffPointsAreAddedRemovedAndAssigned)
     EXPECT_EQ(row(sv(), 0), (QStringList{"", "", "", ""}));
     EXPECT_TRUE(window->ButtonOK->isEnabled());
     for (const TMeracStav& stav : window->vodaEdit().stavy)
-        if (stav.medium == 1)
+        if (stav.medium == 1) {
             EXPECT_EQ(stav.odberMiesto, 2);
+        }
     // Point 2 is taken now.
     om->setCurrentIndex(1);
     sv()->setCurrentCell(0, 1);

@@ -360,8 +360,9 @@ TEST(TakeOffPoints, AddRemoveRenumberAndAssign)
     EXPECT_EQ(points.stavy[0].cislo, QStringLiteral("M2"));
     EXPECT_EQ(points.stavy[1].odberMiesto, 2);
     for (const TMeracStav& stav : working.stavy)
-        if (stav.medium == 1)
+        if (stav.medium == 1) {
             EXPECT_EQ(stav.odberMiesto, stav.cislo == QLatin1String("M2") ? 1 : 2);
+        }
     EXPECT_EQ(working.stavy.back().cislo, QStringLiteral("H"));  // hot water stays on point 1
     ASSERT_EQ(working.vyuct.size(), 2u);
     EXPECT_EQ(working.vyuct[0].spotreba, 2.0);

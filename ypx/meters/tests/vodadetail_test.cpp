@@ -193,7 +193,8 @@ TEST_F(WaterDetail, PrintPrintsTheSelectedFlatsWaterBilling)
         EXPECT_TRUE(text.contains(c.owner)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Odpis vodomerov")));
         for (const Case& other : cases)
-            if (other.flat != c.flat)
+            if (other.flat != c.flat) {
                 EXPECT_FALSE(text.contains(other.owner));
+            }
     }
 }

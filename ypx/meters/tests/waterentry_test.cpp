@@ -101,8 +101,9 @@ TEST(PriceEntry, WrongFieldsAreNamed)
         for (const auto& [reason, expected] : {std::pair{c.sumaReason, r.sumaReason},
                                                std::pair{c.mnozstvoReason, r.mnozstvoReason}}) {
             EXPECT_EQ(reason.isEmpty(), *expected == 0) << reason.toStdString();
-            if (*expected)
+            if (*expected) {
                 EXPECT_TRUE(reason.startsWith(QString::fromUtf8(expected))) << reason.toStdString();
+            }
         }
     }
 }

@@ -665,8 +665,9 @@ TEST_F(PaymentDialogTest, APaymentOutsideTheDataYearIsNeverBookedSilently)
                     EXPECT_EQ(shown.text, QString::fromUtf8(c.message)) << what;
                 else
                     EXPECT_TRUE(shown.text.contains(QStringLiteral("nie je v roku 2026"))) << what;
-                if (shown.caption == QStringLiteral("Upozornenie!"))
+                if (shown.caption == QStringLiteral("Upozornenie!")) {
                     EXPECT_EQ(shown.enter, mesgo::DefaultAnswer::No) << what;
+                }
             } else {
                 EXPECT_EQ(answers.shown().size(), shownBefore) << what;
             }
@@ -772,9 +773,10 @@ TEST_F(PaymentDialogTest, ANegativeAmountIsRecordedOnlyAsTheSettlementOfAnOverpa
             dialog->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
             typeInto(komentar()->lineEdit(), purpose);
-            if (c.purpose == 3)
+            if (c.purpose == 3) {
                 EXPECT_EQ(suma()->currentText(), numfmt::formatFloat(QStringLiteral("0.00"), -40.0))
                     << "the overpayment proposed";
+            }
             const std::optional<mesgo::FieldKind> kind = mesgo::declaredKind(suma());
             ASSERT_TRUE(kind.has_value());
             EXPECT_EQ(kind->type, mesgo::FieldKind::Type::Number);

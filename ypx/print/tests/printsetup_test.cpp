@@ -181,8 +181,9 @@ TEST(PrintSetup, GrownDialogIsCentredOverTheMainWindowAgain)
     const auto expectCentred = [&](const char* when) {
         const QRect frame = dialog.frameGeometry();
         EXPECT_TRUE(screen.contains(frame) || frame.height() > screen.height()) << when;
-        if (frame.height() <= screen.height())
+        if (frame.height() <= screen.height()) {
             EXPECT_NEAR(frame.center().y(), mainWindow.frameGeometry().center().y(), 2) << when;
+        }
         EXPECT_NEAR(frame.center().x(), mainWindow.frameGeometry().center().x(), 2) << when;
     };
     list->setCurrentRow(kVyuctovanieVody);

@@ -462,8 +462,9 @@ TEST_F(YearTransferWindow, AYearNotAfterTheOpenOneIsAskedFor)
         EXPECT_EQ(answers.shown()[0].kind, mesgo::kWarningQuestion);
         EXPECT_EQ(QFileInfo::exists(target), c.written) << c.year;
         EXPECT_EQ(window.isVisible(), !c.written) << c.year;
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(reopen(target)->ypx.rok, c.year);
+        }
     }
     mesgo::ScriptedDialogs answers;
     showWith(kTagExport);

@@ -217,8 +217,9 @@ TEST(JournalRecovery, AProgramKilledDuringTheSaveLeavesWhatTheNextOpeningComplet
             ASSERT_TRUE(end.killed) << "the save never came to that moment (" << end.exitCode << ")";
         }
         EXPECT_EQ(fixtures::bytesOf(copy.journalFile()), c.journalConvertedBefore ? reference.journal : originalJournal);
-        if (!c.dataConverted)
+        if (!c.dataConverted) {
             EXPECT_EQ(fixtures::bytesOf(copy.dataFile()), originalData);
+        }
 
         OpenedExample again(copy.dataFile());
         EXPECT_EQ(again.model().ypx.hlavnaMena, c.dataConverted ? reference.mainCurrency : originalCurrency);
