@@ -39,10 +39,6 @@ TListResult notFound()
 const QByteArray kMarksHeading = "Ypx Menvor: odovzdane prikazy zoznamu 1";
 constexpr qint64 kMaxMarksFileBytes = 4 * 1024 * 1024;
 
-// The version of the list file its marks hold for: its bytes, and the file
-// itself, so that a list written anew with the very same orders (a second
-// payment typed where the first was sent from) is never taken for the one
-// the marks were written with.
 // The file's part of a version: its size, inode and the time it was
 // written; empty when it cannot be told.
 QByteArray fileStamp(const QString& path)
@@ -54,6 +50,10 @@ QByteArray fileStamp(const QString& path)
          + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec));
 }
 
+// The version of the list file its marks hold for: its bytes, and the file
+// itself, so that a list written anew with the very same orders (a second
+// payment typed where the first was sent from) is never taken for the one
+// the marks were written with.
 QByteArray listVersion(const QString& path, const QByteArray& bytes)
 {
     const QByteArray stamp = fileStamp(path);

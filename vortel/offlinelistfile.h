@@ -1,7 +1,9 @@
 #pragma once
 // The offline order list in its file. The file is the only state: every
-// operation reads it afresh and every change rewrites it whole, through the
-// checked safe save, so a failed write leaves the file as it was. Two
+// operation reads it afresh (or, marking an entry of a list it read or
+// wrote, checks that the file is still that one) and every change rewrites
+// it whole, through the checked safe save, so a failed write leaves the
+// file as it was. Two
 // generations live in the per-user data folder: "OffData.bnk", the orders
 // waiting to be sent, and "OldData.bnk", the list as it was last handed over
 // (sent, or deleted as a whole).
