@@ -39,18 +39,34 @@ TListResult notFound()
 const QByteArray kMarksHeading = "Ypx Menvor: odovzdane prikazy zoznamu 1";
 constexpr qint64 kMaxMarksFileBytes = 4 * 1024 * 1024;
 
+// The file's part of a version: its size, inode and the time it was
+// written; empty when it cannot be told.
+QByteArray fileStamp(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return QByteArray::number(qint64(info.st_size)) + ' ' + QByteArray::number(quint64(info.st_ino)) + ' '
+         + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+}
+
 // The version of the list file its marks hold for: its bytes, and the file
 // itself, so that a list written anew with the very same orders (a second
 // payment typed where the first was sent from) is never taken for the one
 // the marks were written with.
 QByteArray listVersion(const QString& path, const QByteArray& bytes)
 {
-    struct stat info = {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    const QByteArray stamp = fileStamp(path);
+    if (stamp.isEmpty())
         return {};
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' '
-         + QByteArray::number(qint64(info.st_size)) + ' ' + QByteArray::number(quint64(info.st_ino)) + ' '
-         + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' ' + stamp;
+}
+
+// The file's part of a version written by listVersion.
+QByteArray stampOfVersion(const QByteArray& version)
+{
+    const qsizetype space = version.indexOf(' ');
+    return space < 0 ? QByteArray() : version.mid(space + 1);
 }
 
 struct TStoredMarks {
@@ -122,6 +138,20 @@ void applyMarks(TOfflineList& list, const TStoredMarks& marks, const QByteArray&
 }
 
 bool hasMarks(const TOfflineList& list) { return list.markedCount() > 0 || !list.lostMarks().empty(); }
+
+// The marks of `list`, written for the list file's `version` (the file
+// goes when there are none).
+TListResult writeMarks(const QString& path, const TOfflineList& list, const QByteArray& version)
+{
+    if (!hasMarks(list)) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            return failure(QStringLiteral("Súbor „%1“ sa nepodarilo odstrániť.").arg(shown(path)));
+        return {true, QString()};
+    }
+    if (const safesave::Result saved = safesave::save(path, marksBytes(list, version)); !saved)
+        return failure(QStringLiteral("Súbor „%1“ sa nepodarilo zapísať (%2).").arg(shown(path), saved.error));
+    return {true, QString()};
+}
 
 bool renameOver(const QString& from, const QString& to)
 {
@@ -222,6 +252,7 @@ TListLoad TOffLineFile::load() const
         return loaded;
     const TStoredMarks stored = readMarks(marksPath());
     const QByteArray version = listVersion(filePath(), bytes);
+    loaded.version = version;
     applyMarks(loaded.list, stored, version);
     // The marks file that holds for the list is its marks (it follows the
     // list between its writes: an order about to be sent, one refused).
@@ -246,18 +277,39 @@ TListLoad TOffLineFile::load() const
     return loaded;
 }
 
-TListResult TOffLineFile::save(const TOfflineList& list) const
+TListResult TOffLineFile::save(const TOfflineList& list, QByteArray* version) const
 {
+    if (version)
+        version->clear();
     const QByteArray bytes = offlinelistformat::toBytes(list);
     if (TListResult written = writeListBytes(filePath(), bytes); !written)
         return written;
+    const QByteArray written = hasMarks(list) || version ? listVersion(filePath(), bytes) : QByteArray();
+    if (version)
+        *version = written;
     // The list is written: marks that cannot follow it are lost marks at
     // its next reading, which is the safe side.
     if (!hasMarks(list))
         QFile::remove(marksPath());
     else
-        safesave::save(marksPath(), marksBytes(list, listVersion(filePath(), bytes)));
+        safesave::save(marksPath(), marksBytes(list, written));
     return {true, QString()};
+}
+
+bool TOffLineFile::isVersion(const QByteArray& version) const
+{
+    const QByteArray stamp = stampOfVersion(version);
+    return !stamp.isEmpty() && stamp == fileStamp(filePath());
+}
+
+QString TOffLineFile::versionHash(const QByteArray& version)
+{
+    return QString::fromLatin1(version.left(version.indexOf(' ')));
+}
+
+TListResult TOffLineFile::saveMarks(const TOfflineList& list, const QByteArray& version) const
+{
+    return isVersion(version) ? writeMarks(marksPath(), list, version) : saveMarks(list);
 }
 
 TListResult TOffLineFile::saveMarks(const TOfflineList& list) const
@@ -268,15 +320,7 @@ TListResult TOffLineFile::saveMarks(const TOfflineList& list) const
         return failure(QStringLiteral("Zoznam príkazov „%1“ sa medzitým zmenil alebo sa nedá prečítať; načítajte ho "
                                       "znova.")
                            .arg(shown(filePath())));
-    if (!hasMarks(list)) {
-        if (QFileInfo::exists(marksPath()) && !QFile::remove(marksPath()))
-            return failure(QStringLiteral("Súbor „%1“ sa nepodarilo odstrániť.").arg(shown(marksPath())));
-        return {true, QString()};
-    }
-    if (const safesave::Result saved = safesave::save(marksPath(), marksBytes(list, listVersion(filePath(), bytes)));
-        !saved)
-        return failure(QStringLiteral("Súbor „%1“ sa nepodarilo zapísať (%2).").arg(shown(marksPath()), saved.error));
-    return {true, QString()};
+    return writeMarks(marksPath(), list, listVersion(filePath(), bytes));
 }
 
 void TOffLineFile::dropMarks() const

@@ -1,7 +1,9 @@
 #pragma once
 // The offline order list in its file. The file is the only state: every
-// operation reads it afresh and every change rewrites it whole, through the
-// checked safe save, so a failed write leaves the file as it was. Two
+// operation reads it afresh (or, marking an entry of a list it read or
+// wrote, checks that the file is still that one) and every change rewrites
+// it whole, through the checked safe save, so a failed write leaves the
+// file as it was. Two
 // generations live in the per-user data folder: "OffData.bnk", the orders
 // waiting to be sent, and "OldData.bnk", the list as it was last handed over
 // (sent, or deleted as a whole).
@@ -39,6 +41,9 @@ struct TListLoad {
     State state = State::Absent;
     TOfflineList list;  // empty unless Read
     QString message;    // for the user, unless Absent or Read
+    // Read: the version of the file read (its bytes and the file itself),
+    // for saveMarks and isVersion without reading it again.
+    QByteArray version;
 
     // The list may be shown and changed: the file is absent or was read.
     bool ok() const { return state == State::Absent || state == State::Read; }
@@ -74,11 +79,27 @@ public:
     // Rewrites the list file with `list`, always in the current version,
     // then its marks. Should only the marks fail, the list is written and
     // its marks are lost marks from then on: the result is still true.
-    TListResult save(const TOfflineList& list) const;
+    // `version`, when given, gets the version of the file written (empty
+    // when it could not be told).
+    TListResult save(const TOfflineList& list, QByteArray* version = nullptr) const;
     // Rewrites only the marks of the list file, which must still hold the
     // orders of `list` (false, with a message, when it does not or the
     // marks cannot be written).
     TListResult saveMarks(const TOfflineList& list) const;
+    // The same where the caller knows the file held `list` at `version`
+    // (what load read or save wrote): while the file is still that one
+    // (isVersion), the list is not read again, so that marking one entry
+    // of a long list costs the marks alone; otherwise as saveMarks(list).
+    TListResult saveMarks(const TOfflineList& list, const QByteArray& version) const;
+    // Whether the list file is still the file of `version`: the same file
+    // (inode), of the same size, written at the same time. A list written
+    // anew is another file (the safe save renames a new one over it); one
+    // that nevertheless passed for it with other bytes has marks whose
+    // version names other bytes, which load then takes as lost marks.
+    bool isVersion(const QByteArray& version) const;
+    // The hash of the bytes a version names (as TOrderRoad::listVersion
+    // names them).
+    static QString versionHash(const QByteArray& version);
     // The list file was replaced as a whole (an import): no mark holds.
     void dropMarks() const;
     // Removes the temporary files that saves of the list, its old

@@ -36,6 +36,7 @@ bool TOfflineFileSendStore::open(QString* message)
         return false;
     }
     list_ = waiting.list;
+    listVersion_ = waiting.version;
     TListHandOver state = checkHandOver(file_, list_);
     if (!state.handed.isEmpty()) {
         // Orders the bank has stand in the list only when it could not be
@@ -44,7 +45,7 @@ bool TOfflineFileSendStore::open(QString* message)
         TOfflineList rest = list_;
         for (qsizetype k = state.handed.size() - 1; k >= 0; --k)
             rest.remove(state.handed[k]);
-        const TListResult saved = road_.saveList(file_, rest);
+        const TListResult saved = road_.saveList(file_, rest, {}, nullptr, &listVersion_);
         for (int index : state.handed) {
             const TPlatbaData& order = list_.at(index);
             const QString record = THandOverRecord::find(file_.folder(), list_.markOf(index)->record).filePath();
@@ -64,8 +65,10 @@ bool TOfflineFileSendStore::open(QString* message)
         }
     }
     unsure_ = state.unsure;
-    for (int index : state.waiting)
-        waiting_.append(*list_.markOf(index));
+    for (int index : state.waiting) {
+        const THandOverMark mark = *list_.markOf(index);
+        waiting_.insert({mark.record, mark.order});
+    }
     return true;
 }
 
@@ -85,7 +88,7 @@ bool TOfflineFileSendStore::sendable(int index) const
         if (u.index == index)
             return false;
     // Marked as one put back into the list, it waits as any other.
-    return !list_.isMarked(index) || waiting_.contains(*list_.markOf(index));
+    return !list_.isMarked(index) || waits(*list_.markOf(index));
 }
 
 int TOfflineFileSendStore::first() const
@@ -114,10 +117,13 @@ TQuery TOfflineFileSendStore::firstQuery() const
 bool TOfflineFileSendStore::recordFirst(QString* problem)
 {
     const int index = first();
-    // An order put back into the list goes on along its own road.
-    const TRoadLoad road = road_.load();
-    quint64 identity = road.nextOrder();
-    if (const std::optional<THandOverMark> was = list_.markOf(index); was && waiting_.contains(*was)) {
+    // An order put back into the list goes on along its own road. Only the
+    // identity a new one gets is asked of the road, not its reading: a
+    // send asks it for every order.
+    QString roadMessage;
+    const std::optional<quint64> next = road_.nextOrder(&roadMessage);
+    quint64 identity = next.value_or(0);
+    if (const std::optional<THandOverMark> was = list_.markOf(index); was && waits(*was)) {
         const TRoadByMark byMark = road_.ordersByMark(QList<THandOverMark>{*was});
         if (const auto it = byMark.find({was->record, was->order}); it != byMark.end())
             identity = it->order;
@@ -128,14 +134,14 @@ bool TOfflineFileSendStore::recordFirst(QString* problem)
     // also waits unmarked in the list, and its "Import" would add it twice.
     TOfflineList marked = list_;
     marked.mark(index, {record_.name(), handed_.count()});
-    if (const TListResult saved = file_.saveMarks(marked); !saved) {
+    if (const TListResult saved = file_.saveMarks(marked, listVersion_); !saved) {
         *problem = saved.message;
         return false;
     }
     TOfflineList mayHave = handed_;
     mayHave.add(list_.at(index));
     if (const TListResult kept = record_.keep(mayHave); !kept) {
-        file_.saveMarks(list_);
+        file_.saveMarks(list_, listVersion_);
         *problem = kept.message;
         return false;
     }
@@ -147,14 +153,14 @@ bool TOfflineFileSendStore::recordFirst(QString* problem)
     sending.place = quint32(handed_.count());
     sending.where = record_.name();
     sending.content = list_.at(index);
-    TListResult kept{false, road.message};
-    const qint64 room = road.ok() ? road_.appendWithReserve(sending, &kept) : -1;
+    TListResult kept{false, roadMessage};
+    const qint64 room = next ? road_.appendWithReserve(sending, &kept) : -1;
     if (!kept) {
         if (handed_.isEmpty())
             record_.drop();
         else
             record_.keep(handed_);
-        file_.saveMarks(list_);
+        file_.saveMarks(list_, listVersion_);
         *problem = kept.message;
         return false;
     }
@@ -185,7 +191,7 @@ bool TOfflineFileSendStore::handOverFirst(QString* problem)
     const QString outcome = TOrderRoad::outcomeNotKeptText(road_.settle(outcomeRoom_, taken));
     TOfflineList rest = list_;
     rest.remove(index);
-    if (const TListResult saved = road_.saveListWithout(file_, rest, inFlightOrder_); !saved) {
+    if (const TListResult saved = road_.saveListWithout(file_, rest, inFlightOrder_, &listVersion_); !saved) {
         *problem = (outcome.isEmpty() ? QString() : outcome + QLatin1Char(' '))
                  + QStringLiteral("Zo zoznamu na odoslanie ho však nebolo možné vyradiť. %1 V zozname zostáva označený "
                                   "ako odovzdaný banke (je zapísaný v súbore „%2“), ďalšie odoslanie ho vynechá.")
@@ -250,7 +256,7 @@ bool TOfflineFileSendStore::withdrawFirst(QString* problem)
     // could not be rewritten is told all the same, with what the next send
     // does with the order, so that a file the person looks into and finds
     // saying otherwise was named.
-    const TListResult marked = file_.saveMarks(list_);
+    const TListResult marked = file_.saveMarks(list_, listVersion_);
     if (kept && marked)
         return true;
     QStringList unwritten;

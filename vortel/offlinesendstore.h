@@ -22,6 +22,7 @@
 #include "vortel/offlinelistfile.h"
 #include "vortel/orderroad.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace vortel {
@@ -72,9 +73,16 @@ private:
     TOffLineFile file_;
     THandOverRecord record_;
     TOfflineList list_;  // what the list file holds, with its marks
+    // The list file's version (TOffLineFile) list_ was read from or last
+    // written as: marking an entry, or taking one out of the list, then
+    // does not read the whole list again while the file is still that one.
+    QByteArray listVersion_;
     TOfflineList handed_;
     QList<TUnsureOrder> unsure_;
-    QList<THandOverMark> waiting_;  // the marks of orders put back into the list
+    // The marks of orders put back into the list, asked about for every
+    // entry each time the next order is looked for.
+    QSet<std::pair<QString, int>> waiting_;
+    bool waits(const THandOverMark& mark) const { return waiting_.contains({mark.record, mark.order}); }
     QStringList leftOut_;
     int inFlight_ = -1;  // the entry marked and recorded, whose request went out
     quint64 inFlightOrder_ = 0;  // its identity on the orders' road

@@ -124,6 +124,46 @@ TRoadLoad TOrderRoad::loadPlaces() const
     return load();
 }
 
+std::optional<quint64> TOrderRoad::nextOrder(QString* message) const
+{
+    if (const TRoadLoad road = readable(); !road.ok()) {
+        *message = road.message;
+        return std::nullopt;
+    }
+    TOrderStore store(folder_);
+    QString error;
+    std::optional<quint64> next;
+    if (const TStoreResult opened = store.open(); !opened)
+        error = opened.message;
+    else
+        next = store.roadNextOrder(&error);
+    if (!next)
+        *message = roadNotRead(error, filePath());
+    return next;
+}
+
+TRoadLoad TOrderRoad::readable() const
+{
+    {
+        QDir().mkpath(folder_);
+        TOrderStore store(folder_);
+        bool begun = false;
+        if (std::optional<TRoadLoad> unreadable = openRoadStore(store, &begun))
+            return *std::move(unreadable);
+        if (begun) {
+            TRoadLoad result;
+            result.state = TRoadLoad::State::Read;
+            return result;
+        }
+    }
+    // Taken over first, as at any reading (the database closed above).
+    if (TRoadLoad taken = load(); !taken.ok())
+        return taken;
+    TRoadLoad result;
+    result.state = TRoadLoad::State::Read;
+    return result;
+}
+
 TRoadLoad TOrderRoad::readRoad(const TOrderStore& store) const
 {
     // What the database holds now, read anew at every reading: one store
@@ -644,11 +684,18 @@ QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& r
 }
 
 TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& list, const QList<Frame>& before,
-                                 bool* stepsStand) const
+                                 bool* stepsStand, QByteArray* fileVersion) const
 {
     if (stepsStand)
         *stepsStand = false;
-    TRoadLoad now = load();
+    if (fileVersion)
+        fileVersion->clear();
+    // A layout looks only for the orders the list's marks name (added
+    // below) and those `before` changes, by where they stand, never at
+    // their contents: without steps before it, the road need only be
+    // readable, and a list saved costs its marks, not every order still
+    // on the road (a send of a long list saves it after every order).
+    TRoadLoad now = before.isEmpty() ? readable() : loadPlaces();
     if (!now.ok())
         return {false, now.message};
     // An entry may be marked as an order the reading leaves out (carried
@@ -657,7 +704,7 @@ TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& l
     TRoadSpan span;
     if (const TListResult said = append(before + listLayout(list, now, before), &span); !said)
         return said;
-    const TListResult saved = file.save(list);
+    const TListResult saved = file.save(list, fileVersion);
     // A list the file holds after all keeps its steps.
     if (saved || listIs(listVersion(list).where))
         return saved;
@@ -668,25 +715,38 @@ TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& l
     return saved;
 }
 
-TListResult TOrderRoad::saveListWithout(const TOffLineFile& file, const TOfflineList& rest, quint64 order) const
+TListResult TOrderRoad::saveListWithout(const TOffLineFile& file, const TOfflineList& rest, quint64 order,
+                                        QByteArray* fileVersion) const
 {
-    std::optional<ListLayout> was;
-    QString version;
+    QByteArray unknown;
+    QByteArray& version = fileVersion ? *fileVersion : unknown;
+    // The last version the road holds, asked of the database alone: a send
+    // takes one order out of the list after another, and reading the road
+    // for each would cost every order still on it.
+    QString last;
+    bool holds = false;
     {
-        const TRoadLoad now = load();
-        if (!now.ok())
-            return {false, now.message};
-        was = layoutOf(now.frames, now.listVersion);
-        version = now.listVersion;
+        QDir().mkpath(folder_);
+        TOrderStore store(folder_);
+        bool begun = false;
+        if (std::optional<TRoadLoad> unreadable = openRoadStore(store, &begun))
+            return {false, unreadable->message};
+        QString error;
+        if (begun && !store.lastListVersionHolding(order, &last, &holds, &error))
+            return {false, roadNotRead(error, filePath())};
     }
-    if (!was || !was->orders.values().contains(order) || !listIs(version))
-        return saveList(file, rest);
+    // The file is that version when it is still the file the caller knows
+    // and that held it, else when its bytes are.
+    const bool fileIsLast = holds
+                         && ((file.isVersion(version) && TOffLineFile::versionHash(version) == last) || listIs(last));
+    if (!fileIsLast)
+        return saveList(file, rest, {}, nullptr, &version);
     Frame layout = listVersion(rest);
     layout.step = Step::ListLayout;
     layout.order = order;
     if (const TListResult said = append(layout); !said)
         return said;
-    return file.save(rest);
+    return file.save(rest, &version);
 }
 
 bool TOrderRoad::listIs(const QString& version) const

@@ -133,6 +133,11 @@ public:
     // read. A folder not taken over yet is taken over and read whole, by
     // load().
     TRoadLoad loadPlaces() const;
+    // The identity the next new order gets (TRoadLoad::nextOrder) without
+    // a reading of the road: what a send needs of it for each order. A
+    // folder not taken over yet is taken over first. None, with the
+    // message, when the road cannot be read.
+    std::optional<quint64> nextOrder(QString* message) const;
     // The orders one of whose steps named the record `name` (under any of
     // its names), finished ones included, where each stands now (or, with
     // `before`, after the steps before that row), with their steps in
@@ -233,12 +238,19 @@ public:
     // cannot say it. A list file that cannot be written takes the steps
     // back; `stepsStand` says whether even that failed and the road still
     // announces them.
+    // `fileVersion`, when given, gets the list file's version written
+    // (TOffLineFile::save).
     TListResult saveList(const TOffLineFile& file, const TOfflineList& list,
-                         const QList<orderroadformat::Frame>& before = {}, bool* stepsStand = nullptr) const;
+                         const QList<orderroadformat::Frame>& before = {}, bool* stepsStand = nullptr,
+                         QByteArray* fileVersion = nullptr) const;
     // The same for `rest`, the list the file holds without the order
     // `order`: named as that, in one short step, where the road knows the
-    // list the file holds.
-    TListResult saveListWithout(const TOffLineFile& file, const TOfflineList& rest, quint64 order) const;
+    // list the file holds. `fileVersion` (TOffLineFile's) is the version
+    // the caller knows the file to be, if any, and gets the one written:
+    // while the file is still that one, it is not read again to tell
+    // whether it holds the road's last version.
+    TListResult saveListWithout(const TOffLineFile& file, const TOfflineList& rest, quint64 order,
+                                QByteArray* fileVersion = nullptr) const;
     // Whether the list file holds exactly the bytes `version` names.
     bool listIs(const QString& version) const;
 
@@ -249,6 +261,10 @@ private:
     friend std::optional<QList<orderroadformat::Frame>> roadFramesAsTheyAre(const QString& folder);
     void marksFromTheRoad() const;
     bool openTakenOver(TOrderStore& store) const;
+    // Whether the road can be read (a folder not taken over yet is taken
+    // over first, by load()), without reading it: Unreadable with the
+    // message when it cannot, else Read with nothing in it.
+    TRoadLoad readable() const;
     // The orders one of whose steps named one of the marks, folded.
     QMap<quint64, orderroadformat::OrderState> ordersNamedBy(const QList<THandOverMark>& marks) const;
     TRoadLoad readRoad(const TOrderStore& store) const;

@@ -1232,6 +1232,50 @@ std::optional<bool> TOrderStore::roadOrderNamedNow(const QStringList& wheres, QS
     return false;
 }
 
+std::optional<quint64> TOrderStore::roadNextOrder(QString* error) const
+{
+    if (db_) {
+        StoreStatement order(db_, "SELECT max(order_id) FROM road");
+        if (order.step() == SQLITE_ROW)
+            return std::max<quint64>(1, quint64(order.integer(0)) + 1);
+    }
+    if (error)
+        *error = failure(QStringLiteral("sa nedá prečítať"));
+    return std::nullopt;
+}
+
+bool TOrderStore::lastListVersionHolding(quint64 order, QString* hash, bool* holds, QString* error) const
+{
+    const auto failed = [&] {
+        if (error)
+            *error = failure(QStringLiteral("sa nedá prečítať"));
+        return false;
+    };
+    hash->clear();
+    *holds = false;
+    if (!db_)
+        return failed();
+    StoreStatement last(db_, "SELECT seq, hash, generation, whole FROM list_versions ORDER BY seq DESC LIMIT 1");
+    const int rc = last.step();
+    if (rc == SQLITE_DONE)
+        return true;
+    if (rc != SQLITE_ROW)
+        return failed();
+    *hash = last.text(1);
+    if (last.integer(3) == 0)
+        return true;
+    // Its entries as insertRoadVersion finds the one a version after it
+    // takes out: of its generation, there at its row.
+    StoreStatement entry(db_, "SELECT 1 FROM list_entries WHERE generation = ?1 AND order_id = ?2 "
+                              "AND (added_at IS NULL OR added_at <= ?3) AND (gone_at IS NULL OR gone_at > ?3) LIMIT 1");
+    entry.bind(1, last.integer(2)).bind(2, qint64(order)).bind(3, last.integer(0));
+    const int found = entry.step();
+    if (found != SQLITE_ROW && found != SQLITE_DONE)
+        return failed();
+    *holds = found == SQLITE_ROW;
+    return true;
+}
+
 std::optional<std::pair<qint64, QString>> TOrderStore::lastOldGeneration(QString* error) const
 {
     if (!db_) {

@@ -172,6 +172,16 @@ public:
     // Whether an order's road names one of `wheres` now (its last step
     // that named a file named it); none when that cannot be read.
     std::optional<bool> roadOrderNamedNow(const QStringList& wheres, QString* error = nullptr) const;
+    // The identity the next order gets, past any the road ever gave (what
+    // an order about to be sent needs of the road, without its reading);
+    // none, with `error`, when it cannot be read.
+    std::optional<quint64> roadNextOrder(QString* error = nullptr) const;
+    // The last list version: its hash, and whether it names every entry of
+    // the list it was written for with the order `order` among them (as a
+    // version written after it taking that order out needs, see
+    // insertRoadVersion). No hash when there is none; false, with `error`,
+    // when it cannot be read.
+    bool lastListVersionHolding(quint64 order, QString* hash, bool* holds, QString* error = nullptr) const;
     // The row and the `where` of the last OldGeneration step; none when
     // there is none (or, with `error`, it cannot be read).
     std::optional<std::pair<qint64, QString>> lastOldGeneration(QString* error = nullptr) const;

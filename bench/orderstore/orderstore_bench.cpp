@@ -10,8 +10,9 @@
 //   no history and after 10,000 orders carried (twice the former at most),
 //   and against the bare writes each must make: a bare SQLite insert
 //   committed the same way for each commit, a bare safe save of the list;
-// - a whole send of 100 and of 1,000 orders through the send's own store:
-//   the time per order at 1,000 within twice that at 100 (linear);
+// - a whole send of 100 and of 1,000 orders through the send's own store,
+//   of a list saved whole and of one typed order by order: the time per
+//   order at 1,000 within twice that at 100 (linear);
 // - 10,000 orders typed into one list (and 1,000, for a shorter run), each
 //   accepted: the last hundred against the bare writes of an add to a list
 //   that long.
@@ -291,19 +292,21 @@ vortel::TBankReply benchTaken(const vortel::TQuery& query)
 }
 
 // A whole send of a list of `orders` through the send's store, after
-// `carried` orders; the counter is the time per order.
-void roadSend(benchmark::State& state, int orders, int carried)
+// `carried` orders; the counter is the time per order. The list is saved
+// whole (as an imported one: its orders have no road before the send),
+// or, `typed`, typed order by order (each on its road in the list).
+void roadSend(benchmark::State& state, int orders, int carried, bool typed = false)
 {
     double perOrderUs = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        const bool filled = fillRoad(dir.path(), carried, 0);
+        const bool filled = fillRoad(dir.path(), carried, typed ? orders : 0);
         const vortel::TOffLineFile file(dir.path());
         QStringList symbols;
         for (int i = 0; i < orders; ++i)
             symbols << QString::number(500000 + i);
-        const bool saved = filled && file.save(fixtures::offlineListOf(symbols));
+        const bool saved = filled && (typed || file.save(fixtures::offlineListOf(symbols)));
         vortel::TOfflineFileSendStore store(
             file, vortel::THandOverRecord::begin(dir.path(), QDateTime(QDate(2026, 3, 2), QTime(10, 0))));
         QString message;
@@ -326,6 +329,9 @@ void roadSend(benchmark::State& state, int orders, int carried)
 }
 
 void BM_WholeSend(benchmark::State& state) { roadSend(state, int(state.range(0)), 0); }
+
+// The same with the list typed order by order.
+void BM_WholeSendTyped(benchmark::State& state) { roadSend(state, int(state.range(0)), 0, true); }
 
 // Ten orders of a list sent after `carried`; the counter is the time per
 // order.
@@ -384,6 +390,7 @@ BENCHMARK(BM_BareListSave)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMil
 BENCHMARK(BM_AddOne)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_SendOne)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WholeSend)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeSendTyped)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TypedIntoOneList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
@@ -431,6 +438,9 @@ int main(int argc, char** argv)
         const double per100 = r.counter("BM_WholeSend", 100, "us_per_order");
         r.check("a whole send of 1,000 orders, per order, against twice that of 100",
                 r.counter("BM_WholeSend", 1000, "us_per_order"), twice(per100), "us");
+        r.check("a whole send of 1,000 orders typed one by one, per order, against twice that of 100",
+                r.counter("BM_WholeSendTyped", 1000, "us_per_order"),
+                twice(r.counter("BM_WholeSendTyped", 100, "us_per_order")), "us");
         // 10,000 is the figure asked for; 1,000 is there for a run that
         // cannot wait for it (--benchmark_filter=TypedIntoOneList/1000/).
         for (const int typed : {1000, 10000}) {

@@ -184,6 +184,49 @@ TEST(OfflineSendStore, AnOrderEqualToOneWhoseMarkWasLostIsSentOnlyWhenChosen)
     EXPECT_TRUE(file.load().list.lostMarks().empty());
 }
 
+// The send keeps the list it read and wrote, and does not read it again
+// for each order: a list file written anew in the middle of a send is
+// noticed all the same. Other orders (another hand's list) are not marked
+// as the one going to the bank, and nothing of them is sent; the very same
+// orders written anew are read again and sent on, each once.
+TEST(OfflineSendStore, AListWrittenAnewDuringTheSendIsReadAgainBeforeItsNextOrderGoes)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    ASSERT_TRUE(file.save(offlineListOf({"1", "2", "3", "4"})));
+    const THandOverRecord record = THandOverRecord::begin(dir.path(), kHandOverMoment);
+    TOfflineFileSendStore store(file, record);
+    QString message;
+    ASSERT_TRUE(store.open(&message));
+    ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
+    ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
+    ASSERT_EQ(symbolsOf(file.load().list), QStringList({"2", "3", "4"}));
+
+    // The same orders, written anew by another hand: read again, the send
+    // goes on with the next one and marks it in the file as it is now.
+    ASSERT_TRUE(saveListFile(file.filePath(), offlineListOf({"2", "3", "4"})));
+    ASSERT_TRUE(store.recordFirst(&message)) << message.toStdString();
+    EXPECT_EQ(valueOrEmpty(store.firstQuery(), "vs"), QStringLiteral("2"));
+    const TListLoad marked = file.load();
+    ASSERT_EQ(marked.list.count(), 3);
+    for (int i = 0; i < marked.list.count(); ++i)
+        EXPECT_EQ(marked.list.markOf(i).value_or(THandOverMark{}).record == record.name(), i == 0) << i;
+    ASSERT_TRUE(store.handOverFirst(&message)) << message.toStdString();
+    EXPECT_EQ(symbolsOf(file.load().list), QStringList({"3", "4"}));
+
+    // Other orders in its place: the next order is not marked in it nor
+    // recorded, and the file stays as the other hand wrote it.
+    ASSERT_TRUE(saveListFile(file.filePath(), offlineListOf({"7", "8"})));
+    message.clear();
+    EXPECT_FALSE(store.recordFirst(&message));
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file.filePath()))) << message.toStdString();
+    const TListLoad other = file.load();
+    EXPECT_EQ(symbolsOf(other.list), QStringList({"7", "8"}));
+    for (int i = 0; i < other.list.count(); ++i)
+        EXPECT_NE(other.list.markOf(i).value_or(THandOverMark{}).record, record.name()) << i;
+    EXPECT_EQ(recorded(record), QStringList({"1", "2"}));
+}
+
 // An order the bank has stays the bank's in the list through an edit (the
 // bank still has what it got) until the person removes it; an order typed
 // after it, alike or not, is sent as any other.
