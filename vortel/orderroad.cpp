@@ -268,16 +268,25 @@ QList<THandOverMark> marksOf(const TOfflineList& list)
 
 } // namespace
 
-QMap<quint64, OrderState> TOrderRoad::ordersNamedBy(const QList<THandOverMark>& marks) const
+QMap<quint64, OrderState> TOrderRoad::ordersNamedBy(const QList<THandOverMark>& marks, QString* error) const
 {
     QMap<quint64, OrderState> orders;
     TOrderStore store(folder_);
-    if (marks.isEmpty() || !openTakenOver(store))
+    if (marks.isEmpty())
         return orders;
+    if (!openTakenOver(store)) {
+        if (error)
+            *error = roadNotRead(QString(), filePath());
+        return orders;
+    }
     for (const THandOverMark& mark : marks) {
         QList<std::pair<qint64, Frame>> rows;
-        if (!store.roadRowsOfOrdersNamed({mark.record}, quint32(mark.order), 0, &rows))
+        QString why;
+        if (!store.roadRowsOfOrdersNamed({mark.record}, quint32(mark.order), 0, &rows, &why)) {
+            if (error)
+                *error = roadNotRead(why, filePath());
             return {};
+        }
         QList<Frame> steps;
         for (auto& row : rows)
             steps << std::move(row.second);
@@ -304,12 +313,15 @@ TRoadByMark TOrderRoad::ordersByMark(const TRoadLoad& reading, const TOfflineLis
     return byMarkOf(orders);
 }
 
-void TOrderRoad::withOrdersOfMarks(TRoadLoad& road, const TOfflineList& list) const
+bool TOrderRoad::withOrdersOfMarks(TRoadLoad& road, const TOfflineList& list, QString* error) const
 {
-    const QMap<quint64, OrderState> named = ordersNamedBy(marksOf(list));
+    const QMap<quint64, OrderState> named = ordersNamedBy(marksOf(list), error);
+    if (error && !error->isEmpty())
+        return false;
     for (const OrderState& order : named)
         if (!road.orders.contains(order.order))
             road.orders.insert(order.order, order);
+    return true;
 }
 
 std::optional<std::pair<qint64, QString>> TOrderRoad::lastOldGeneration() const
@@ -700,7 +712,10 @@ TListResult TOrderRoad::saveList(const TOffLineFile& file, const TOfflineList& l
         return {false, now.message};
     // An entry may be marked as an order the reading leaves out (carried
     // out, out of the list): its road is named all the same.
-    withOrdersOfMarks(now, list);
+    // Without them the layout would name no order at their entries, and
+    // their marks, rebuilt from it, would be gone: nothing is written.
+    if (QString error; !withOrdersOfMarks(now, list, &error))
+        return {false, error};
     TRoadSpan span;
     if (const TListResult said = append(before + listLayout(list, now, before), &span); !said)
         return said;

@@ -154,7 +154,8 @@ public:
     // lost ones included) name, by the mark each has now.
     TRoadByMark ordersByMark(const TRoadLoad& reading, const TOfflineList& list) const;
     // `road` with the orders the marks of `list` name, for a layout of it.
-    void withOrdersOfMarks(TRoadLoad& road, const TOfflineList& list) const;
+    // False, with `error` saying why, when they cannot be read.
+    bool withOrdersOfMarks(TRoadLoad& road, const TOfflineList& list, QString* error = nullptr) const;
     // The row and the `where` of the last OldGeneration step.
     std::optional<std::pair<qint64, QString>> lastOldGeneration() const;
 
@@ -266,7 +267,8 @@ private:
     // message when it cannot, else Read with nothing in it.
     TRoadLoad readable() const;
     // The orders one of whose steps named one of the marks, folded.
-    QMap<quint64, orderroadformat::OrderState> ordersNamedBy(const QList<THandOverMark>& marks) const;
+    QMap<quint64, orderroadformat::OrderState> ordersNamedBy(const QList<THandOverMark>& marks,
+                                                             QString* error = nullptr) const;
     TRoadLoad readRoad(const TOrderStore& store) const;
     QString folder_;
 };
