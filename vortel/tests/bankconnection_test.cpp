@@ -135,8 +135,9 @@ TEST(HttpReplyParser, TheLengthLimitHoldsHoweverTheBytesArrive)
             parser.feed(c.bytes.left(cut));
             parser.feed(c.bytes.mid(cut));
             ASSERT_EQ(parser.state(), c.expected);
-            if (c.expected == State::Complete)
+            if (c.expected == State::Complete) {
                 EXPECT_EQ(parser.body(), QByteArray("ok"));
+            }
         }
     }
 }

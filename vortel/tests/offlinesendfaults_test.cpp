@@ -375,13 +375,15 @@ TEST(OfflineSendFaults, AStepOfTheSendTheDatabaseCannotKeepIsToldAndEndsTheSend)
             outUnsaid |= out;
         }
         const QString last = lines.isEmpty() ? QString() : lines.last();
-        if (answerUnsaid)
+        if (answerUnsaid) {
             EXPECT_TRUE(last.contains(QStringLiteral("Čo banka s príkazom urobila, záznam preto neuvádza: pri ďalšom "
                                                      "otvorení ho program uvedie ako príkaz, ktorý banka dostala")))
                 << last.toStdString();
-        if (outUnsaid)
+        }
+        if (outUnsaid) {
             EXPECT_TRUE(last.contains(QStringLiteral("Zo zoznamu na odoslanie bol vyradený, záznam to však neuvádza")))
                 << last.toStdString();
+        }
         // Told, the send ends there: that order was the last to go.
         if (answerUnsaid || outUnsaid) {
             ++told;

@@ -384,8 +384,9 @@ TEST(OrderRoad, AReadingOfWhatIsOnTheWayGivesWhatAWholeReadingGivesOfIt)
         ASSERT_TRUE(whole);
         const QMap<quint64, OrderState> all = fold(*whole);
         for (const OrderState& order : all)
-            if (!roadOrderSettled(order))
+            if (!roadOrderSettled(order)) {
                 EXPECT_EQ(read.orders.value(order.order), order) << order.order;
+            }
         for (const OrderState& order : read.orders)
             EXPECT_EQ(all.value(order.order), order) << order.order;
         // The last version and the one before it, and the steps before the
@@ -401,8 +402,9 @@ TEST(OrderRoad, AReadingOfWhatIsOnTheWayGivesWhatAWholeReadingGivesOfIt)
         const QString hash = whole->at(lastAll).where;
         EXPECT_EQ(read.listVersion, hash);
         EXPECT_EQ(layoutOf(read.frames, hash).has_value(), layoutOf(*whole, hash).has_value());
-        if (layoutOf(*whole, hash))
+        if (layoutOf(*whole, hash)) {
             EXPECT_EQ(layoutOf(read.frames, hash)->orders, layoutOf(*whole, hash)->orders);
+        }
         for (qsizetype back = 1; back <= 2 && lastAll - back >= 0; ++back) {
             ASSERT_GE(lastRead - back, 0);
             EXPECT_EQ(read.frames.at(lastRead - back), whole->at(lastAll - back));

@@ -280,8 +280,9 @@ void expectBeforeOrAfter(const QString& folder, quint64 listed, bool* after)
     ASSERT_TRUE(road.ok()) << road.message.toStdString();
     ASSERT_TRUE(road.orders.contains(listed));
     *after = road.orders.value(listed).step == Step::Sending;
-    if (!*after)
+    if (!*after) {
         EXPECT_EQ(road.orders.value(listed).step, Step::Listed);
+    }
     EXPECT_EQ(road.orders.contains(listed + 1), *after);
 }
 
@@ -309,8 +310,9 @@ TEST(OrderStore, AStepKilledAtEveryWriteLeavesTheStateBeforeOrAfterIt)
 
         bool after = false;
         ASSERT_NO_FATAL_FAILURE(expectBeforeOrAfter(dir.path(), listed, &after));
-        if (!after)
+        if (!after) {
             EXPECT_TRUE(killed);
+        }
         // The database takes the next step whatever the kill left.
         orderroadformat::Frame unknown;
         unknown.step = Step::Unknown;
