@@ -23,6 +23,33 @@ namespace killedwrites {
 
 using namespace vortel;
 
+// A seam on the database's writes for one test's scope, taken off however
+// the test ends (without one, it only takes off what the test sets).
+class TStoreWritesSeam {
+public:
+    explicit TStoreWritesSeam(orderstorewrites::Seam seam = {}) { orderstorewrites::setSeam(std::move(seam)); }
+    ~TStoreWritesSeam() { orderstorewrites::setSeam({}); }
+    TStoreWritesSeam(const TStoreWritesSeam&) = delete;
+    TStoreWritesSeam& operator=(const TStoreWritesSeam&) = delete;
+};
+
+// The disk fills once `room` writes of the database were counted in
+// `writes`: every write after them fails as on a full disk.
+inline orderstorewrites::Seam fullAfter(int& writes, const int& room)
+{
+    return [&writes, &room](orderstorewrites::Call call, const char*) {
+        return call == orderstorewrites::Call::Write && ++writes > room ? 13 /* SQLITE_FULL */ : 0;
+    };
+}
+
+// Every write of the database fails as on a full disk while `full` holds.
+inline orderstorewrites::Seam fullWhile(const bool& full)
+{
+    return [&full](orderstorewrites::Call call, const char*) {
+        return call == orderstorewrites::Call::Write && full ? 13 /* SQLITE_FULL */ : 0;
+    };
+}
+
 // Runs `step` in a child killed at its first, second, ... write until one
 // run ends by itself; `check` looks at the folder after each. How many runs
 // were killed.

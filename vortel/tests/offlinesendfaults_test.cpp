@@ -9,6 +9,7 @@
 #include "vortel/offlinesendstore.h"
 #include "vortel/orderroad.h"
 #include "vortel/orderstorewrites.h"
+#include "vortel/tests/killedwrites.h"
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
@@ -323,12 +324,7 @@ TEST(OfflineSendFaults, AStepOfTheSendTheDatabaseCannotKeepIsToldAndEndsTheSend)
     const QStringList all = symbolsFrom(3);
     int writes = 0;
     int room = std::numeric_limits<int>::max();
-    orderstorewrites::setSeam([&writes, &room](orderstorewrites::Call call, const char*) {
-        return call == orderstorewrites::Call::Write && ++writes > room ? 13 /* SQLITE_FULL */ : 0;
-    });
-    struct SendSeamOff {
-        ~SendSeamOff() { orderstorewrites::setSeam({}); }
-    } seamOff;
+    const killedwrites::TStoreWritesSeam seam(killedwrites::fullAfter(writes, room));
     int told = 0;
     for (int left = 0; left < 60; ++left) {
         SCOPED_TRACE(left);
@@ -418,12 +414,7 @@ TEST(OfflineSendFaults, ARefusalTheDatabaseCannotKeepIsToldAndEndsTheSend)
 {
     const QStringList all = symbolsFrom(3);
     bool full = false;
-    orderstorewrites::setSeam([&full](orderstorewrites::Call call, const char*) {
-        return call == orderstorewrites::Call::Write && full ? 13 /* SQLITE_FULL */ : 0;
-    });
-    struct RefusalSeamOff {
-        ~RefusalSeamOff() { orderstorewrites::setSeam({}); }
-    } seamOff;
+    const killedwrites::TStoreWritesSeam seam(killedwrites::fullWhile(full));
     enum class Answer { Refused, RequestRefused, NotInTheList };
     for (const Answer answer : {Answer::Refused, Answer::RequestRefused, Answer::NotInTheList}) {
         SCOPED_TRACE(int(answer));

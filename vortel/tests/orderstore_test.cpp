@@ -9,6 +9,7 @@
 #include "vortel/orderroad.h"
 #include "vortel/orderstore.h"
 #include "vortel/orderstorewrites.h"
+#include "vortel/tests/killedwrites.h"
 
 #include "testsupport/fixtures/filesizelimit.h"
 #include "testsupport/fixtures/offlineorders.h"
@@ -45,11 +46,6 @@ TStoredStep storeStep(Step step, std::optional<TPlatbaData> content = std::nullo
     s.place = place;
     return s;
 }
-
-// Clears the seam however the test ends.
-struct StoreSeamGuard {
-    ~StoreSeamGuard() { orderstorewrites::setSeam({}); }
-};
 
 // The bytes of a regular file; a FIFO is never opened (that would wait for
 // a writer), nor a folder.
@@ -328,7 +324,7 @@ TEST(OrderStore, AStepKilledAtEveryWriteLeavesTheStateBeforeOrAfterIt)
 
 TEST(OrderStore, ADiskFullAtEveryWriteIsToldAndTheStepIsNeverInTheDatabase)
 {
-    StoreSeamGuard guard;
+    const killedwrites::TStoreWritesSeam seamOff;
     for (int failAt = 1; failAt < 100; ++failAt) {
         SCOPED_TRACE(failAt);
         QTemporaryDir dir;

@@ -451,12 +451,8 @@ protected:
     template <typename Walk>
     static void onAFullDisk(Walk walk)
     {
-        orderstorewrites::setSeam([](orderstorewrites::Call call, const char*) {
-            return call == orderstorewrites::Call::Write ? 13 /* SQLITE_FULL */ : 0;
-        });
-        struct FullDiskOff {
-            ~FullDiskOff() { orderstorewrites::setSeam({}); }
-        } fullDiskOff;
+        const bool full = true;
+        const killedwrites::TStoreWritesSeam seam(killedwrites::fullWhile(full));
         walk();
     }
     static const QString& toldNotKept()
@@ -544,12 +540,7 @@ TEST_P(SingleOrderRoads, AnAnswerTheRoadCannotKeepIsToldAtOnce)
     const QString notKept = QStringLiteral("záznam preto neuvádza");
     int writes = 0;
     int room = std::numeric_limits<int>::max();
-    orderstorewrites::setSeam([&writes, &room](orderstorewrites::Call call, const char*) {
-        return call == orderstorewrites::Call::Write && ++writes > room ? 13 /* SQLITE_FULL */ : 0;
-    });
-    struct SeamOff {
-        ~SeamOff() { orderstorewrites::setSeam({}); }
-    } seamOff;
+    const killedwrites::TStoreWritesSeam seam(killedwrites::fullAfter(writes, room));
     // One order sent and certified with `room` writes of the database
     // left; how many it made.
     auto sendWithRoom = [&](int left) {
