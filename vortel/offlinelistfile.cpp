@@ -43,14 +43,19 @@ constexpr qint64 kMaxMarksFileBytes = 4 * 1024 * 1024;
 // itself, so that a list written anew with the very same orders (a second
 // payment typed where the first was sent from) is never taken for the one
 // the marks were written with.
-QByteArray listVersion(const QString& path, const QByteArray& bytes)
+QByteArray listVersionOfHash(const QString& path, const QByteArray& hash)
 {
     struct stat info = {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' '
+    return hash + ' '
          + QByteArray::number(qint64(info.st_size)) + ' ' + QByteArray::number(quint64(info.st_ino)) + ' '
          + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+}
+
+QByteArray listVersion(const QString& path, const QByteArray& bytes)
+{
+    return listVersionOfHash(path, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 struct TStoredMarks {
@@ -221,7 +226,9 @@ TListLoad TOffLineFile::load() const
     if (loaded.state != TListLoad::State::Read)
         return loaded;
     const TStoredMarks stored = readMarks(marksPath());
-    const QByteArray version = listVersion(filePath(), bytes);
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    loaded.hash = QString::fromLatin1(hash);
+    const QByteArray version = listVersionOfHash(filePath(), hash);
     applyMarks(loaded.list, stored, version);
     // The marks file that holds for the list is its marks (it follows the
     // list between its writes: an order about to be sent, one refused).

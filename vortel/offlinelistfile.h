@@ -39,6 +39,9 @@ struct TListLoad {
     State state = State::Absent;
     TOfflineList list;  // empty unless Read
     QString message;    // for the user, unless Absent or Read
+    // Read by TOffLineFile::load: the SHA-256 of the file's bytes, in hex
+    // (what the orders' road names a list version by).
+    QString hash;
 
     // The list may be shown and changed: the file is absent or was read.
     bool ok() const { return state == State::Absent || state == State::Read; }

@@ -125,6 +125,33 @@ TRoadLoad TOrderRoad::loadPlaces() const
     return load();
 }
 
+std::optional<quint64> TOrderRoad::nextOrderOnBegunRoad() const
+{
+    TOrderStore store(folder_);
+    if (!store.exists() || !store.open())
+        return std::nullopt;
+    return store.nextRoadOrder();
+}
+
+std::optional<TListResult> TOrderRoad::appendAddedAtListEnd(const QList<Frame>& steps, const TOfflineList& list,
+                                                            const QString& readHash, TRoadSpan* span) const
+{
+    TOrderStore store(folder_);
+    if (!store.exists())
+        return std::nullopt;
+    if (const TStoreResult opened = store.open(); !opened)
+        return TListResult{false, opened.message};
+    bool applies = false;
+    std::pair<qint64, qint64> where;
+    if (const TStoreResult kept = store.appendAddedAtListEnd(steps, list, readHash, &applies, &where); !kept)
+        return TListResult{false, kept.message};
+    if (!applies)
+        return std::nullopt;
+    if (span)
+        *span = {where.first, where.second};
+    return TListResult{true, QString()};
+}
+
 TRoadLoad TOrderRoad::readRoad(const TOrderStore& store) const
 {
     // What the database holds now, read anew at every reading: one store

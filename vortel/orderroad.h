@@ -98,6 +98,20 @@ public:
     // read. A folder not taken over yet is taken over and read whole, by
     // load().
     TRoadLoad loadPlaces() const;
+    // The identity the next new order gets, as loadPlaces gives it, where
+    // the road was begun, without reading where any order stands; none
+    // where it was not begun (or cannot be read): loadPlaces then says.
+    std::optional<quint64> nextOrderOnBegunRoad() const;
+    // An order typed at the end of `list` (its last entry, marked with the
+    // identity of the order `steps` are of), written as one entry added to
+    // the road's last list version where that version is the list file as
+    // read (`readHash`, TListLoad::hash) with its marks
+    // (TOrderStore::appendAddedAtListEnd): the result of the write, or none
+    // where it is not, nothing written (the layout is then made from the
+    // road, listLayout).
+    std::optional<TListResult> appendAddedAtListEnd(const QList<orderroadformat::Frame>& steps,
+                                                    const TOfflineList& list, const QString& readHash,
+                                                    TRoadSpan* span) const;
     // The orders one of whose steps named the record `name` (under any of
     // its names), finished ones included, where each stands now (or, with
     // `before`, after the steps before that row), with their steps in
