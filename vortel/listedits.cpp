@@ -1,6 +1,7 @@
 #include "vortel/listedits.h"
 
 #include "vortel/handedoverorders.h"
+#include "vortel/offlinelistformat.h"
 #include "vortel/orderroad.h"
 
 #include <QDir>
@@ -194,10 +195,13 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     notYet.step = orderroadformat::Step::OutOfList;
     notYet.order = identity;
     const QList<orderroadformat::Frame> steps = {entering, notYet};
+    // The list's bytes and their hash made once, for the road and the file.
+    const QByteArray bytes = offlinelistformat::toBytes(list);
+    const QString hash = TOrderRoad::listHash(bytes);
     TRoadSpan span;
     std::optional<TListResult> said;
     if (!known)
-        said = road.appendAddedAtListEnd(steps, list, loaded.hash, &span);
+        said = road.appendAddedAtListEnd(steps, list, hash, loaded.hash, &span);
     if (!said) {
         if (!known) {
             known = road.loadPlaces();
@@ -208,7 +212,7 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     }
     if (!*said)
         return *said;
-    if (const TListResult saved = file.save(list); !saved) {
+    if (const TListResult saved = file.save(list, bytes, hash); !saved) {
         // The list as it was: the order never went into it, and no later
         // opening may finish the return and add it after all. Its steps
         // are taken back (which needs no more room than they took), else

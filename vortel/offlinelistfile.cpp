@@ -103,9 +103,17 @@ TStoredMarks readMarks(const QString& path)
 QByteArray marksBytes(const TOfflineList& list, const QByteArray& version)
 {
     QByteArray out = kMarksHeading + '\n' + version + '\n';
+    // Most marks name the same file: its name is encoded once.
+    QString record;
+    QByteArray recordBytes;
     for (int i = 0; i < list.count(); ++i)
-        if (const std::optional<THandOverMark> mark = list.markOf(i))
-            out += QByteArray::number(i) + ' ' + QByteArray::number(mark->order) + ' ' + mark->record.toUtf8() + '\n';
+        if (const std::optional<THandOverMark> mark = list.markOf(i)) {
+            if (mark->record != record) {
+                record = mark->record;
+                recordBytes = record.toUtf8();
+            }
+            out += QByteArray::number(i) + ' ' + QByteArray::number(mark->order) + ' ' + recordBytes + '\n';
+        }
     for (const THandOverMark& mark : list.lostMarks())
         out += "- " + QByteArray::number(mark.order) + ' ' + mark.record.toUtf8() + '\n';
     return out;
@@ -255,7 +263,11 @@ TListLoad TOffLineFile::load() const
 
 TListResult TOffLineFile::save(const TOfflineList& list) const
 {
-    const QByteArray bytes = offlinelistformat::toBytes(list);
+    return save(list, offlinelistformat::toBytes(list), QString());
+}
+
+TListResult TOffLineFile::save(const TOfflineList& list, const QByteArray& bytes, const QString& hash) const
+{
     if (TListResult written = writeListBytes(filePath(), bytes); !written)
         return written;
     // The list is written: marks that cannot follow it are lost marks at
@@ -263,7 +275,8 @@ TListResult TOffLineFile::save(const TOfflineList& list) const
     if (!hasMarks(list))
         QFile::remove(marksPath());
     else
-        safesave::save(marksPath(), marksBytes(list, listVersion(filePath(), bytes)));
+        safesave::save(marksPath(), marksBytes(list, hash.isEmpty() ? listVersion(filePath(), bytes)
+                                                                    : listVersionOfHash(filePath(), hash.toLatin1())));
     return {true, QString()};
 }
 

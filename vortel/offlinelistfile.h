@@ -78,6 +78,10 @@ public:
     // then its marks. Should only the marks fail, the list is written and
     // its marks are lost marks from then on: the result is still true.
     TListResult save(const TOfflineList& list) const;
+    // The same with the list's bytes (offlinelistformat::toBytes) made
+    // already, and their SHA-256 in hex where known (else made here, for
+    // the marks).
+    TListResult save(const TOfflineList& list, const QByteArray& bytes, const QString& hash) const;
     // Rewrites only the marks of the list file, which must still hold the
     // orders of `list` (false, with a message, when it does not or the
     // marks cannot be written).

@@ -134,7 +134,8 @@ std::optional<quint64> TOrderRoad::nextOrderOnBegunRoad() const
 }
 
 std::optional<TListResult> TOrderRoad::appendAddedAtListEnd(const QList<Frame>& steps, const TOfflineList& list,
-                                                            const QString& readHash, TRoadSpan* span) const
+                                                            const QString& listHash, const QString& readHash,
+                                                            TRoadSpan* span) const
 {
     TOrderStore store(folder_);
     if (!store.exists())
@@ -143,7 +144,7 @@ std::optional<TListResult> TOrderRoad::appendAddedAtListEnd(const QList<Frame>& 
         return TListResult{false, opened.message};
     bool applies = false;
     std::pair<qint64, qint64> where;
-    if (const TStoreResult kept = store.appendAddedAtListEnd(steps, list, readHash, &applies, &where); !kept)
+    if (const TStoreResult kept = store.appendAddedAtListEnd(steps, list, listHash, readHash, &applies, &where); !kept)
         return TListResult{false, kept.message};
     if (!applies)
         return std::nullopt;
@@ -472,9 +473,13 @@ Frame TOrderRoad::listVersion(const TOfflineList& list)
 {
     Frame frame;
     frame.step = Step::ListVersion;
-    frame.where = QString::fromLatin1(
-        QCryptographicHash::hash(offlinelistformat::toBytes(list), QCryptographicHash::Sha256).toHex());
+    frame.where = listHash(offlinelistformat::toBytes(list));
     return frame;
+}
+
+QString TOrderRoad::listHash(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& road, const QList<Frame>& before)

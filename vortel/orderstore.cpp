@@ -829,7 +829,7 @@ std::optional<quint64> TOrderStore::nextRoadOrder() const
 }
 
 TStoreResult TOrderStore::appendAddedAtListEnd(const QList<Frame>& steps, const TOfflineList& list,
-                                               const QString& readHash, bool* applies,
+                                               const QString& listHash, const QString& readHash, bool* applies,
                                                std::pair<qint64, qint64>* span)
 {
     *applies = false;
@@ -921,8 +921,9 @@ TStoreResult TOrderStore::appendAddedAtListEnd(const QList<Frame>& steps, const 
             if (list.isMarked(i))
                 return {true, {}};
     }
-    Frame layout = TOrderRoad::listVersion(list);
+    Frame layout;
     layout.step = Step::ListLayout;
+    layout.where = listHash;
     layout.place = quint32(marked + 1);
     StoreStatement row(db_, "INSERT INTO road(step, order_id, batch, place, where_, content) "
                             "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");

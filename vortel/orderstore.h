@@ -173,12 +173,13 @@ public:
     // nothing since named a file on the road or stepped an order not in
     // it, and its entries are the marks of `list` before its last entry
     // (the order added, marked with its identity), writes `steps` (the
-    // order's own, before the layout) and the layout of `list` in one
-    // transaction, and says so in `applies`. Elsewhere nothing is written
+    // order's own, before the layout) and the layout of `list` (the list
+    // file about to hold it named by `listHash`) in one transaction, and
+    // says so in `applies`. Elsewhere nothing is written
     // and `applies` is false: the layout must then be made from the road
     // (TOrderRoad::listLayout). `span` as appendRoad's.
     TStoreResult appendAddedAtListEnd(const QList<orderroadformat::Frame>& steps, const TOfflineList& list,
-                                      const QString& readHash, bool* applies,
+                                      const QString& listHash, const QString& readHash, bool* applies,
                                       std::pair<qint64, qint64>* span = nullptr);
     // Every step (before the row `before`, unless 0), with its row, of the
     // orders one of whose steps named one of `wheres` (at `place`, if
