@@ -1,6 +1,7 @@
 #include "vortel/listedits.h"
 
 #include "vortel/handedoverorders.h"
+#include "vortel/offlinelistformat.h"
 #include "vortel/orderroad.h"
 
 #include <QDir>
@@ -152,17 +153,26 @@ TListResult removeWholeList(const TOffLineFile& file, QString* roadProblem)
 TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
 {
     // The road first: a folder taken over at this reading has its list's
-    // orders on it before the list is read. Only where its orders stand is
-    // read, for the list's marks, not their contents: an add costs about a
-    // save of the list, however long the list has grown.
+    // orders on it before the list is read. On a road begun, the identity
+    // is one look at it, and where the list file is the last version the
+    // road wrote, with its marks, the add is one entry added to that
+    // version: no order's road is read, and an add costs about a save of
+    // the list however long the list has grown. Elsewhere (the list written
+    // by someone else, changed or sent from since) where each order stands
+    // is read, for the list's marks, not their contents.
     const TOrderRoad road(file.folder());
-    const TRoadLoad known = road.loadPlaces();
-    if (!known.ok())
-        return {false, known.message};
+    std::optional<TRoadLoad> known;
+    std::optional<quint64> next = road.nextOrderOnBegunRoad();
+    if (!next) {
+        known = road.loadPlaces();
+        if (!known->ok())
+            return {false, known->message};
+        next = known->nextOrder();
+    }
     TListLoad loaded = file.load();
     if (!loaded.ok())
         return {false, loaded.message};
-    const quint64 identity = known.nextOrder();
+    const quint64 identity = *next;
     // A list's mark names a place by an int; an identity past it would
     // name another's.
     if (identity > quint64(std::numeric_limits<int>::max()))
@@ -184,12 +194,25 @@ TListResult addListedOrder(const TOffLineFile& file, const TPlatbaData& order)
     orderroadformat::Frame notYet;
     notYet.step = orderroadformat::Step::OutOfList;
     notYet.order = identity;
-    QList<orderroadformat::Frame> steps = {entering, notYet};
-    steps += TOrderRoad::listLayout(list, known, steps);
+    const QList<orderroadformat::Frame> steps = {entering, notYet};
+    // The list's bytes and their hash made once, for the road and the file.
+    const QByteArray bytes = offlinelistformat::toBytes(list);
+    const QString hash = TOrderRoad::listHash(bytes);
     TRoadSpan span;
-    if (const TListResult said = road.append(steps, &span); !said)
-        return said;
-    if (const TListResult saved = file.save(list); !saved) {
+    std::optional<TListResult> said;
+    if (!known)
+        said = road.appendAddedAtListEnd(steps, list, hash, loaded.hash, &span);
+    if (!said) {
+        if (!known) {
+            known = road.loadPlaces();
+            if (!known->ok())
+                return {false, known->message};
+        }
+        said = road.append(steps + TOrderRoad::listLayout(list, *known, steps), &span);
+    }
+    if (!*said)
+        return *said;
+    if (const TListResult saved = file.save(list, bytes, hash); !saved) {
         // The list as it was: the order never went into it, and no later
         // opening may finish the return and add it after all. Its steps
         // are taken back (which needs no more room than they took), else

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vortel {
 
@@ -21,6 +22,8 @@ int64_t amountCents(float suma)
 }
 
 void TOfflineList::add(const TPlatbaData& order) { entries_.push_back({order, std::nullopt}); }
+
+void TOfflineList::add(TPlatbaData&& order) { entries_.push_back({std::move(order), std::nullopt}); }
 
 bool TOfflineList::replace(int index, const TPlatbaData& order)
 {

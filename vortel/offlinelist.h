@@ -65,6 +65,10 @@ public:
     const TPlatbaData& at(int index) const { return entries_[std::size_t(index)].order; }
 
     void add(const TPlatbaData& order);
+    void add(TPlatbaData&& order);
+    // Room for `count` orders, so that a list read whole is not moved
+    // order by order as it grows.
+    void reserve(int count) { entries_.reserve(std::size_t(count)); }
     // Overwrites the order at index with everything of `order` except
     // Klient and Doklad, which keep what the list holds: the edit on the
     // payment page cannot show them. An order the bank has keeps its mark:

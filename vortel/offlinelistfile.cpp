@@ -54,12 +54,12 @@ QByteArray fileStamp(const QString& path)
 // itself, so that a list written anew with the very same orders (a second
 // payment typed where the first was sent from) is never taken for the one
 // the marks were written with.
-QByteArray listVersion(const QString& path, const QByteArray& bytes)
+QByteArray listVersionOfHash(const QString& path, const QByteArray& hash)
 {
     const QByteArray stamp = fileStamp(path);
     if (stamp.isEmpty())
         return {};
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' ' + stamp;
+    return hash + ' ' + stamp;
 }
 
 // The file's part of a version written by listVersion.
@@ -67,6 +67,11 @@ QByteArray stampOfVersion(const QByteArray& version)
 {
     const qsizetype space = version.indexOf(' ');
     return space < 0 ? QByteArray() : version.mid(space + 1);
+}
+
+QByteArray listVersion(const QString& path, const QByteArray& bytes)
+{
+    return listVersionOfHash(path, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 struct TStoredMarks {
@@ -114,9 +119,17 @@ TStoredMarks readMarks(const QString& path)
 QByteArray marksBytes(const TOfflineList& list, const QByteArray& version)
 {
     QByteArray out = kMarksHeading + '\n' + version + '\n';
+    // Most marks name the same file: its name is encoded once.
+    QString record;
+    QByteArray recordBytes;
     for (int i = 0; i < list.count(); ++i)
-        if (const std::optional<THandOverMark> mark = list.markOf(i))
-            out += QByteArray::number(i) + ' ' + QByteArray::number(mark->order) + ' ' + mark->record.toUtf8() + '\n';
+        if (const std::optional<THandOverMark> mark = list.markOf(i)) {
+            if (mark->record != record) {
+                record = mark->record;
+                recordBytes = record.toUtf8();
+            }
+            out += QByteArray::number(i) + ' ' + QByteArray::number(mark->order) + ' ' + recordBytes + '\n';
+        }
     for (const THandOverMark& mark : list.lostMarks())
         out += "- " + QByteArray::number(mark.order) + ' ' + mark.record.toUtf8() + '\n';
     return out;
@@ -251,7 +264,9 @@ TListLoad TOffLineFile::load() const
     if (loaded.state != TListLoad::State::Read)
         return loaded;
     const TStoredMarks stored = readMarks(marksPath());
-    const QByteArray version = listVersion(filePath(), bytes);
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    loaded.hash = QString::fromLatin1(hash);
+    const QByteArray version = listVersionOfHash(filePath(), hash);
     loaded.version = version;
     applyMarks(loaded.list, stored, version);
     // The marks file that holds for the list is its marks (it follows the
@@ -279,12 +294,19 @@ TListLoad TOffLineFile::load() const
 
 TListResult TOffLineFile::save(const TOfflineList& list, QByteArray* version) const
 {
+    return save(list, offlinelistformat::toBytes(list), QString(), version);
+}
+
+TListResult TOffLineFile::save(const TOfflineList& list, const QByteArray& bytes, const QString& hash,
+                               QByteArray* version) const
+{
     if (version)
         version->clear();
-    const QByteArray bytes = offlinelistformat::toBytes(list);
     if (TListResult written = writeListBytes(filePath(), bytes); !written)
         return written;
-    const QByteArray written = hasMarks(list) || version ? listVersion(filePath(), bytes) : QByteArray();
+    const QByteArray written = !hasMarks(list) && !version ? QByteArray()
+                             : hash.isEmpty()              ? listVersion(filePath(), bytes)
+                                                           : listVersionOfHash(filePath(), hash.toLatin1());
     if (version)
         *version = written;
     // The list is written: marks that cannot follow it are lost marks at

@@ -44,6 +44,9 @@ struct TListLoad {
     // Read: the version of the file read (its bytes and the file itself),
     // for saveMarks and isVersion without reading it again.
     QByteArray version;
+    // Read by TOffLineFile::load: the SHA-256 of the file's bytes, in hex
+    // (what the orders' road names a list version by).
+    QString hash;
 
     // The list may be shown and changed: the file is absent or was read.
     bool ok() const { return state == State::Absent || state == State::Read; }
@@ -82,6 +85,11 @@ public:
     // `version`, when given, gets the version of the file written (empty
     // when it could not be told).
     TListResult save(const TOfflineList& list, QByteArray* version = nullptr) const;
+    // The same with the list's bytes (offlinelistformat::toBytes) made
+    // already, and their SHA-256 in hex where known (else made here, for
+    // the marks).
+    TListResult save(const TOfflineList& list, const QByteArray& bytes, const QString& hash,
+                     QByteArray* version = nullptr) const;
     // Rewrites only the marks of the list file, which must still hold the
     // orders of `list` (false, with a message, when it does not or the
     // marks cannot be written).

@@ -83,6 +83,9 @@ ReadResult read(const QByteArray& bytes)
         }
         const int32_t count = in.readCount(current ? kMinOrderBytes : kMinOldOrderBytes);
         TOfflineList list;
+        // The count is checked against the bytes left: no room is kept for
+        // more orders than the file can hold.
+        list.reserve(count);
         for (int32_t i = 0; i < count; ++i)
             list.add(readOrder(in, current));
         if (!in.atEnd())

@@ -164,6 +164,34 @@ TRoadLoad TOrderRoad::readable() const
     return result;
 }
 
+std::optional<quint64> TOrderRoad::nextOrderOnBegunRoad() const
+{
+    TOrderStore store(folder_);
+    if (!store.exists() || !store.open() || !store.roadBegun())
+        return std::nullopt;
+    return store.roadNextOrder();
+}
+
+std::optional<TListResult> TOrderRoad::appendAddedAtListEnd(const QList<Frame>& steps, const TOfflineList& list,
+                                                            const QString& listHash, const QString& readHash,
+                                                            TRoadSpan* span) const
+{
+    TOrderStore store(folder_);
+    if (!store.exists())
+        return std::nullopt;
+    if (const TStoreResult opened = store.open(); !opened)
+        return TListResult{false, opened.message};
+    bool applies = false;
+    std::pair<qint64, qint64> where;
+    if (const TStoreResult kept = store.appendAddedAtListEnd(steps, list, listHash, readHash, &applies, &where); !kept)
+        return TListResult{false, kept.message};
+    if (!applies)
+        return std::nullopt;
+    if (span)
+        *span = {where.first, where.second};
+    return TListResult{true, QString()};
+}
+
 TRoadLoad TOrderRoad::readRoad(const TOrderStore& store) const
 {
     // What the database holds now, read anew at every reading: one store
@@ -641,9 +669,13 @@ Frame TOrderRoad::listVersion(const TOfflineList& list)
 {
     Frame frame;
     frame.step = Step::ListVersion;
-    frame.where = QString::fromLatin1(
-        QCryptographicHash::hash(offlinelistformat::toBytes(list), QCryptographicHash::Sha256).toHex());
+    frame.where = listHash(offlinelistformat::toBytes(list));
     return frame;
+}
+
+QString TOrderRoad::listHash(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 QList<Frame> TOrderRoad::listLayout(const TOfflineList& list, const TRoadLoad& road, const QList<Frame>& before)

@@ -138,6 +138,21 @@ public:
     // folder not taken over yet is taken over first. None, with the
     // message, when the road cannot be read.
     std::optional<quint64> nextOrder(QString* message) const;
+    // The identity the next new order gets, as loadPlaces gives it, where
+    // the road was begun, without reading where any order stands; none
+    // where it was not begun (or cannot be read): loadPlaces then says.
+    std::optional<quint64> nextOrderOnBegunRoad() const;
+    // An order typed at the end of `list` (its last entry, marked with the
+    // identity of the order `steps` are of; `listHash`, the hash of the
+    // list file about to hold it), written as one entry added to the
+    // road's last list version where that version is the list file as
+    // read (`readHash`, TListLoad::hash) with its marks
+    // (TOrderStore::appendAddedAtListEnd): the result of the write, or none
+    // where it is not, nothing written (the layout is then made from the
+    // road, listLayout).
+    std::optional<TListResult> appendAddedAtListEnd(const QList<orderroadformat::Frame>& steps,
+                                                    const TOfflineList& list, const QString& listHash,
+                                                    const QString& readHash, TRoadSpan* span) const;
     // The orders one of whose steps named the record `name` (under any of
     // its names), finished ones included, where each stands now (or, with
     // `before`, after the steps before that row), with their steps in
@@ -226,6 +241,9 @@ public:
 
     // The ListVersion step for the list file about to hold `list`.
     static orderroadformat::Frame listVersion(const TOfflineList& list);
+    // What a list version is named by: the SHA-256 of the list file's
+    // bytes, in hex.
+    static QString listHash(const QByteArray& bytes);
     // The steps that say the list file is about to hold `list`, with the
     // order each marked entry is on `road` (orderroadformat::ListLayout):
     // written before the list, they let its marks be rebuilt whatever

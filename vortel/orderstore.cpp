@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -119,6 +120,7 @@ public:
     StoreStatement& operator=(const StoreStatement&) = delete;
 
     bool ok() const { return stmt_ != nullptr; }
+    sqlite3_stmt* handle() const { return stmt_; }
     StoreStatement& bind(int i, qint64 value)
     {
         if (stmt_)
@@ -769,6 +771,194 @@ bool TOrderStore::insertAddedVersion(const Frame& frame, qint64 seq, const QList
     return true;
 }
 
+bool TOrderStore::keepRoadOrdersAfter(const QList<Frame>& frames)
+{
+    QMap<quint64, OrderState> orders;
+    StoreStatement now(db_, "SELECT step, out_of_list, where_ FROM road_orders WHERE order_id = ?1");
+    for (const Frame& frame : frames) {
+        if (!orderroadformat::isOrderStep(frame.step) || orders.contains(frame.order))
+            continue;
+        now.reset();
+        now.bind(1, qint64(frame.order));
+        const int rc = now.step();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            return false;
+        OrderState& order = orders[frame.order];
+        order.order = frame.order;
+        if (rc == SQLITE_ROW) {
+            order.step = Step(now.integer(0));
+            order.outOfList = now.integer(1) != 0;
+            order.where = now.text(2);
+        }
+    }
+    orderroadformat::foldOnto(orders, frames);
+    return keepRoadOrders(orders);
+}
+
+bool TOrderStore::keepLastListVersions()
+{
+    // The last three versions are kept: a run that ends between a step and
+    // the list file's write leaves the file at the one before, and a step
+    // taken back leaves the two before it.
+    // An entry gone from a version stays while its generation is kept:
+    // the places of the entries after it in the versions since are its
+    // own less the entries gone before them.
+    StoreStatement third(db_, "SELECT seq FROM list_versions ORDER BY seq DESC LIMIT 1 OFFSET 2");
+    const int rc = third.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return false;
+    const qint64 keptFrom = rc == SQLITE_ROW ? third.integer(0) : 0;
+    third.reset();
+    if (keptFrom == 0)
+        return true;
+    StoreStatement oldVersions(db_, "DELETE FROM list_versions WHERE seq < ?1");
+    oldVersions.bind(1, keptFrom);
+    StoreStatement oldEntries(db_, "DELETE FROM list_entries WHERE generation < "
+                                   "(SELECT min(generation) FROM list_versions)");
+    return oldVersions.run() && oldEntries.run();
+}
+
+TStoreResult TOrderStore::appendAddedAtListEnd(const QList<Frame>& steps, const TOfflineList& list,
+                                               const QString& listHash, const QString& readHash, bool* applies,
+                                               std::pair<qint64, qint64>* span)
+{
+    *applies = false;
+    const QString notKept = QStringLiteral("sa nedá zapísať");
+    const int added = list.count() - 1;
+    const std::optional<THandOverMark> addedMark = added >= 0 ? list.markOf(added) : std::nullopt;
+    if (!db_ || !addedMark || steps.isEmpty())
+        return {true, {}};
+    // Looked at and written in one transaction: what is looked at is what
+    // the entry is added to.
+    Transaction tx(db_);
+    if (!tx.begun())
+        return {false, failure(notKept, tx.code())};
+    const auto unreadable = [this] { return TStoreResult{false, failure(QStringLiteral("sa nedá prečítať"))}; };
+    qint64 version = 0, generation = 0;
+    {
+        StoreStatement last(db_, "SELECT seq, hash, generation, whole FROM list_versions ORDER BY seq DESC LIMIT 1");
+        const int rc = last.step();
+        if (rc == SQLITE_DONE)
+            return {true, {}};
+        if (rc != SQLITE_ROW)
+            return unreadable();
+        if (last.integer(3) == 0 || last.text(1) != readHash)
+            return {true, {}};
+        version = last.integer(0);
+        generation = last.integer(2);
+    }
+    {
+        // Written by an add: insertAddedVersion kept its entries only where
+        // they were those of the layout of the whole reading, and the entry
+        // it added is its generation's last.
+        StoreStatement lastAdded(db_, "SELECT added_at FROM list_entries WHERE generation = ?1 "
+                                      "ORDER BY place DESC LIMIT 1");
+        lastAdded.bind(1, generation);
+        int rc = lastAdded.step();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            return unreadable();
+        if (rc == SQLITE_DONE || lastAdded.isNull(0) || lastAdded.integer(0) != version)
+            return {true, {}};
+        // As insertAddedVersion: a generation an entry went from is not
+        // carried on.
+        StoreStatement gone(db_, "SELECT 1 FROM list_entries WHERE generation = ?1 AND gone_at IS NOT NULL LIMIT 1");
+        gone.bind(1, generation);
+        rc = gone.step();
+        if (rc != SQLITE_DONE)
+            return rc == SQLITE_ROW ? TStoreResult{true, {}} : unreadable();
+        // Since it, only steps that leave every order where it stood (no
+        // file named), of the orders of its entries: the order a mark
+        // names is then still the one its entry says, and no other order
+        // came into the reading that could be named instead.
+        StoreStatement since(db_, "SELECT 1 FROM road WHERE seq > ?1 AND (where_ != '' OR order_id NOT IN "
+                                  "(SELECT order_id FROM list_entries WHERE generation = ?2)) LIMIT 1");
+        since.bind(1, version).bind(2, generation);
+        rc = since.step();
+        if (rc != SQLITE_DONE)
+            return rc == SQLITE_ROW ? TStoreResult{true, {}} : unreadable();
+    }
+    // Its entries are the marks the list was read with, place by place.
+    int marked = 0;
+    {
+        StoreStatement entries(db_, "SELECT place, mark_where, mark_place FROM list_entries WHERE generation = ?1 "
+                                    "ORDER BY place");
+        entries.bind(1, generation);
+        QByteArray lastWhere;  // most marks name the same file: compared as bytes
+        QString lastRecord;
+        int i = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = entries.step()) == SQLITE_ROW) {
+            while (i < added && !list.isMarked(i))
+                ++i;
+            if (i >= added || entries.integer(0) != i)
+                return {true, {}};
+            const std::optional<THandOverMark> mark = list.markOf(i);
+            if (mark->record != lastRecord) {
+                lastRecord = mark->record;
+                lastWhere = lastRecord.toUtf8();
+            }
+            const char* where = reinterpret_cast<const char*>(sqlite3_column_text(entries.handle(), 1));
+            const int whereBytes = sqlite3_column_bytes(entries.handle(), 1);
+            if (whereBytes != lastWhere.size() || (whereBytes > 0 && std::memcmp(where, lastWhere.constData(), whereBytes) != 0)
+                || entries.integer(2) != mark->order)
+                return {true, {}};
+            ++marked;
+            ++i;
+        }
+        if (rc != SQLITE_DONE)
+            return unreadable();
+        for (; i < added; ++i)
+            if (list.isMarked(i))
+                return {true, {}};
+    }
+    Frame layout;
+    layout.step = Step::ListLayout;
+    layout.where = listHash;
+    layout.place = quint32(marked + 1);
+    StoreStatement row(db_, "INSERT INTO road(step, order_id, batch, place, where_, content) "
+                            "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    qint64 first = 0, last = 0;
+    for (const Frame& frame : steps + QList{layout}) {
+        row.reset();
+        row.bind(1, qint64(frame.step))
+            .bind(2, qint64(frame.order))
+            .bind(3, frame.batch)
+            .bind(4, frame.place)
+            .bind(5, frame.where)
+            .bindBlob(6, storedContentBytes(frame.content));
+        if (!row.run())
+            return {false, failure(notKept)};
+        last = sqlite3_last_insert_rowid(db_);
+        first = first ? first : last;
+    }
+    // The order added is the one its mark names: no other was given its
+    // identity.
+    const quint64 order = steps.constFirst().order;
+    StoreStatement versionRow(db_, "INSERT INTO list_versions(seq, hash, generation, whole) VALUES(?1, ?2, ?3, 1)");
+    versionRow.bind(1, last).bind(2, layout.where).bind(3, generation);
+    StoreStatement entry(db_, "INSERT INTO list_entries(generation, place, order_id, mark_where, mark_place, added_at) "
+                              "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    entry.bind(1, generation)
+        .bind(2, added)
+        .bind(3, qint64(order))
+        .bind(4, addedMark->record)
+        .bind(5, addedMark->order)
+        .bind(6, last);
+    if (!versionRow.run() || !entry.run() || !keepRoadOrdersAfter(steps) || !keepLastListVersions())
+        return {false, failure(notKept)};
+    const bool committed = tx.commit([this, last] {
+        StoreStatement stands(db_, "SELECT 1 FROM road WHERE seq = ?1");
+        stands.bind(1, last);
+        return stands.step() == SQLITE_ROW;
+    });
+    if (!committed)
+        return {false, failure(notKept, tx.code())};
+    *applies = true;
+    if (span)
+        *span = {first, last};
+    return {true, {}};
+}
+
 TStoreResult TOrderStore::appendRoad(const QList<Frame>& frames, bool begin, std::pair<qint64, qint64>* span)
 {
     const QString notKept = QStringLiteral("sa nedá zapísať");
@@ -835,51 +1025,8 @@ TStoreResult TOrderStore::appendRoad(const QList<Frame>& frames, bool begin, std
     if (begin && !exec("INSERT OR REPLACE INTO meta(key, value) VALUES('road', 1)"))
         return {false, failure(notKept)};
     // Where the orders the steps are of stand now, in the same transaction.
-    {
-        QMap<quint64, OrderState> orders;
-        StoreStatement now(db_, "SELECT step, out_of_list, where_ FROM road_orders WHERE order_id = ?1");
-        for (const Frame& frame : frames) {
-            if (!orderroadformat::isOrderStep(frame.step) || orders.contains(frame.order))
-                continue;
-            now.reset();
-            now.bind(1, qint64(frame.order));
-            const int rc = now.step();
-            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-                return {false, failure(notKept)};
-            OrderState& order = orders[frame.order];
-            order.order = frame.order;
-            if (rc == SQLITE_ROW) {
-                order.step = Step(now.integer(0));
-                order.outOfList = now.integer(1) != 0;
-                order.where = now.text(2);
-            }
-        }
-        orderroadformat::foldOnto(orders, frames);
-        if (!keepRoadOrders(orders))
-            return {false, failure(notKept)};
-    }
-    // The last three versions are kept: a run that ends between a step and
-    // the list file's write leaves the file at the one before, and a step
-    // taken back leaves the two before it.
-    // An entry gone from a version stays while its generation is kept:
-    // the places of the entries after it in the versions since are its
-    // own less the entries gone before them.
-    if (versions) {
-        StoreStatement third(db_, "SELECT seq FROM list_versions ORDER BY seq DESC LIMIT 1 OFFSET 2");
-        const int rc = third.step();
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            return {false, failure(notKept)};
-        const qint64 keptFrom = rc == SQLITE_ROW ? third.integer(0) : 0;
-        third.reset();
-        if (keptFrom != 0) {
-            StoreStatement oldVersions(db_, "DELETE FROM list_versions WHERE seq < ?1");
-            oldVersions.bind(1, keptFrom);
-            StoreStatement oldEntries(db_, "DELETE FROM list_entries WHERE generation < "
-                                           "(SELECT min(generation) FROM list_versions)");
-            if (!oldVersions.run() || !oldEntries.run())
-                return {false, failure(notKept)};
-        }
-    }
+    if (!keepRoadOrdersAfter(frames) || (versions && !keepLastListVersions()))
+        return {false, failure(notKept)};
     const bool committed = tx.commit([this, last, begin] {
         StoreStatement stands(db_, last != 0 ? "SELECT 1 FROM road WHERE seq = ?1"
                                              : "SELECT 1 FROM meta WHERE key = 'road'");

@@ -162,6 +162,22 @@ public:
         quint64 nextOrder = 1;
     };
     bool roadPlaces(TRoadPlaces* places, QString* error = nullptr) const;
+    // An order typed at the end of the list, as one entry added to the last
+    // list version the database wrote, at the cost of one row and not of
+    // the list's length: where that version is the list file as read (the
+    // SHA-256 of its bytes, `readHash`), was itself written by such an add
+    // (so its entries are those a layout made from the whole reading gave),
+    // nothing since named a file on the road or stepped an order not in
+    // it, and its entries are the marks of `list` before its last entry
+    // (the order added, marked with its identity), writes `steps` (the
+    // order's own, before the layout) and the layout of `list` (the list
+    // file about to hold it named by `listHash`) in one transaction, and
+    // says so in `applies`. Elsewhere nothing is written
+    // and `applies` is false: the layout must then be made from the road
+    // (TOrderRoad::listLayout). `span` as appendRoad's.
+    TStoreResult appendAddedAtListEnd(const QList<orderroadformat::Frame>& steps, const TOfflineList& list,
+                                      const QString& listHash, const QString& readHash, bool* applies,
+                                      std::pair<qint64, qint64>* span = nullptr);
     // Every step (before the row `before`, unless 0), with its row, of the
     // orders one of whose steps named one of `wheres` (at `place`, if
     // given): what a record's or a mark's orders are, finished ones
@@ -214,6 +230,11 @@ private:
     // one row and not the list's length; `added` says whether it was.
     bool insertAddedVersion(const orderroadformat::Frame& frame, qint64 seq,
                             const QList<orderroadformat::Frame>& entries, bool* added);
+    // Where the orders `frames` step stand after them, kept in
+    // `road_orders`; and the last three list versions kept, the older ones
+    // and their entries gone. Both within appendRoad's transaction.
+    bool keepRoadOrdersAfter(const QList<orderroadformat::Frame>& frames);
+    bool keepLastListVersions();
     bool exec(const char* sql) const;
     QString failure(const QString& what, int code = -1) const;
     bool insertStep(quint64 order, const TStoredStep& step);

@@ -13,7 +13,7 @@
 // - a whole send of 100 and of 1,000 orders through the send's own store,
 //   of a list saved whole and of one typed order by order: the time per
 //   order at 1,000 within twice that at 100 (linear);
-// - 10,000 orders typed into one list (and 1,000, for a shorter run), each
+// - 10,000 orders typed into one list (and 1,000 and 3,000, for shorter runs), each
 //   accepted: the last hundred against the bare writes of an add to a list
 //   that long.
 // Every commit is on the disk (synchronous), and so is every file saved,
@@ -386,12 +386,12 @@ BENCHMARK(BM_FirstOpening)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_BareQuery)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareListRead)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareInsert)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(500);
-BENCHMARK(BM_BareListSave)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_BareListSave)->Arg(10)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_AddOne)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_SendOne)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WholeSend)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WholeSendTyped)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_TypedIntoOneList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TypedIntoOneList)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
@@ -441,10 +441,11 @@ int main(int argc, char** argv)
         r.check("a whole send of 1,000 orders typed one by one, per order, against twice that of 100",
                 r.counter("BM_WholeSendTyped", 1000, "us_per_order"),
                 twice(r.counter("BM_WholeSendTyped", 100, "us_per_order")), "us");
-        // 10,000 is the figure asked for; 1,000 is there for a run that
-        // cannot wait for it (--benchmark_filter=TypedIntoOneList/1000/).
-        for (const int typed : {1000, 10000}) {
-            const std::string n = typed == 1000 ? "1,000" : "10,000";
+        // 10,000 is the figure asked for; 1,000 and 3,000 are there for a
+        // run that cannot wait for it (--benchmark_filter=TypedIntoOneList/1000/),
+        // and show how the cost of an add grows with the list.
+        for (const int typed : {1000, 3000, 10000}) {
+            const std::string n = typed == 1000 ? "1,000" : typed == 3000 ? "3,000" : "10,000";
             const double first = r.counter("BM_TypedIntoOneList", typed, "first100_us_per_order");
             if (first >= 0)
                 r.note(n + " orders typed into one list, all accepted: the first hundred at " + std::to_string(first)

@@ -259,6 +259,57 @@ TEST(ListOnRoad, AnOrderTypedWritesTheLayoutTheWholeRoadGives)
     EXPECT_EQ(symbolsOf(file.load().list).last(), QStringLiteral("7"));
 }
 
+// Orders typed one after another into the list the road wrote last, and
+// after what changed the list's marks or the road since without a new
+// list (a mark written for a send, a step that names a record, as a run
+// killed half way through a send leaves them) or the list itself (written
+// by another hand): each add writes the layout the whole reading of the
+// road gives, its entries naming the orders their marks name now.
+TEST(ListOnRoad, OrdersTypedOneAfterAnotherWriteTheLayoutTheWholeRoadGivesWhateverChangedSince)
+{
+    QTemporaryDir dir;
+    const TOffLineFile file(dir.path());
+    THandOverRecord waiting;
+    ASSERT_NO_FATAL_FAILURE(listOfARecordAndTwoTyped(file, &waiting));
+    ASSERT_TRUE(TOrderRoad(dir.path()).load().ok());
+    int symbol = 10;
+    const auto typeSome = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const TPlatbaData typed = offlineListOf({QString::number(symbol++)}).at(0);
+            SCOPED_TRACE(typed.VS.toStdString());
+            const QStringList expected = layoutOfAnAdd(file, typed);
+            ASSERT_TRUE(addListedOrder(file, typed));
+            EXPECT_EQ(lastLayoutOnRoad(dir.path()), expected);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(typeSome(3));
+
+    // The mark of the order "10" rewritten as the record's third order.
+    TOfflineList marked = file.load().list;
+    const int tenth = int(symbolsOf(marked).indexOf(QStringLiteral("10")));
+    ASSERT_GE(tenth, 0);
+    marked.mark(tenth, {waiting.name(), 2});
+    ASSERT_TRUE(file.saveMarks(marked));
+    ASSERT_NO_FATAL_FAILURE(typeSome(2));
+
+    // The order "11" on its way into the record, the list not rewritten.
+    const QList<orderroadformat::OrderState> eleventh = roadsOf(dir.path(), QStringLiteral("11"));
+    ASSERT_EQ(eleventh.size(), 1);
+    orderroadformat::Frame sending;
+    sending.step = Step::Sending;
+    sending.order = eleventh.first().order;
+    sending.where = waiting.name();
+    sending.place = 3;
+    ASSERT_TRUE(TOrderRoad(dir.path()).append(sending));
+    ASSERT_NO_FATAL_FAILURE(typeSome(2));
+
+    // The list written anew without its marks.
+    ASSERT_TRUE(saveListFile(file.filePath(), file.load().list));
+    ASSERT_NO_FATAL_FAILURE(typeSome(2));
+    EXPECT_EQ(symbolsOf(file.load().list).mid(4),
+              QStringList({"10", "11", "12", "13", "14", "15", "16", "17", "18"}));
+}
+
 // A folder of the older layout whose marks file is gone (deleted, or a
 // disk restored from a backup): a list entry equal to an order of a kept
 // record, one the bank carried out ("Vykonane_…") or may have
