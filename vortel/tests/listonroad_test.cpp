@@ -555,8 +555,9 @@ protected:
             const int done = carriedOut(vs, amount);
             const bool named = amount == QStringLiteral("1.00") && namedToThePerson(folder, vs);
             EXPECT_LE(done + (named ? 1 : 0), 1);
-            if (!mayBeGone.contains(std::make_pair(vs, amount)))
+            if (!mayBeGone.contains(std::make_pair(vs, amount))) {
                 EXPECT_EQ(done + (named ? 1 : 0), 1);
+            }
             int roads = 0;
             for (const orderroadformat::OrderState& order : TOrderRoad(folder).load().orders)
                 roads += order.content && order.content->VS == vs
