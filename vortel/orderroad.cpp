@@ -99,29 +99,35 @@ TRoadLoad TOrderRoad::load() const
     return readRoad(store);
 }
 
+std::optional<TRoadLoad> TOrderRoad::readBegun(const std::function<TRoadLoad(const TOrderStore&)>& read) const
+{
+    QDir().mkpath(folder_);
+    TOrderStore store(folder_);
+    bool begun = false;
+    if (std::optional<TRoadLoad> unreadable = openRoadStore(store, &begun))
+        return unreadable;
+    if (!begun)
+        return std::nullopt;
+    return read(store);
+}
+
 TRoadLoad TOrderRoad::loadPlaces() const
 {
-    {
-        QDir().mkpath(folder_);
-        TOrderStore store(folder_);
-        bool begun = false;
-        if (std::optional<TRoadLoad> unreadable = openRoadStore(store, &begun))
-            return *std::move(unreadable);
-        if (begun) {
-            TOrderStore::TRoadPlaces places;
-            QString error;
-            if (!store.roadPlaces(&places, &error))
-                return unreadableRoad(roadNotRead(error, filePath()));
-            TRoadLoad result;
-            result.state = TRoadLoad::State::Read;
-            result.next = places.nextOrder;
-            result.orders = std::move(places.orders);
-            return result;
-        }
-    }
-    // Taken over first, as at any reading (the database closed above, so
-    // that the take-over opens it alone), and read whole this once.
-    return load();
+    const std::optional<TRoadLoad> read = readBegun([this](const TOrderStore& store) {
+        TOrderStore::TRoadPlaces places;
+        QString error;
+        if (!store.roadPlaces(&places, &error))
+            return unreadableRoad(roadNotRead(error, filePath()));
+        TRoadLoad result;
+        result.state = TRoadLoad::State::Read;
+        result.next = places.nextOrder;
+        result.orders = std::move(places.orders);
+        return result;
+    });
+    // A folder not taken over yet is taken over first, as at any reading
+    // (readBegun closed the database, so that the take-over opens it
+    // alone), and read whole this once.
+    return read ? *read : load();
 }
 
 std::optional<quint64> TOrderRoad::nextOrder(QString* message) const
@@ -144,24 +150,14 @@ std::optional<quint64> TOrderRoad::nextOrder(QString* message) const
 
 TRoadLoad TOrderRoad::readable() const
 {
-    {
-        QDir().mkpath(folder_);
-        TOrderStore store(folder_);
-        bool begun = false;
-        if (std::optional<TRoadLoad> unreadable = openRoadStore(store, &begun))
-            return *std::move(unreadable);
-        if (begun) {
-            TRoadLoad result;
-            result.state = TRoadLoad::State::Read;
-            return result;
-        }
-    }
-    // Taken over first, as at any reading (the database closed above).
+    TRoadLoad readableRoad;
+    readableRoad.state = TRoadLoad::State::Read;
+    if (std::optional<TRoadLoad> read = readBegun([&readableRoad](const TOrderStore&) { return readableRoad; }))
+        return *std::move(read);
+    // Taken over first, as at any reading.
     if (TRoadLoad taken = load(); !taken.ok())
         return taken;
-    TRoadLoad result;
-    result.state = TRoadLoad::State::Read;
-    return result;
+    return readableRoad;
 }
 
 std::optional<quint64> TOrderRoad::nextOrderOnBegunRoad() const

@@ -288,6 +288,10 @@ private:
     QMap<quint64, orderroadformat::OrderState> ordersNamedBy(const QList<THandOverMark>& marks,
                                                              QString* error = nullptr) const;
     TRoadLoad readRoad(const TOrderStore& store) const;
+    // What `read` makes of the database where the road was begun; none
+    // where it was not (the database closed again); the reason where it
+    // cannot be opened.
+    std::optional<TRoadLoad> readBegun(const std::function<TRoadLoad(const TOrderStore&)>& read) const;
     QString folder_;
 };
 

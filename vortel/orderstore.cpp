@@ -187,6 +187,22 @@ QByteArray storedContentBytes(const std::optional<TPlatbaData>& content)
     return offlinelistformat::toBytes(one);
 }
 
+// The statement that appends a step to the road, and one step appended
+// by it (false when it could not be).
+const char* const kInsertRoadStep = "INSERT INTO road(step, order_id, batch, place, where_, content) "
+                                    "VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
+bool insertRoadStep(StoreStatement& row, const orderroadformat::Frame& frame)
+{
+    row.reset();
+    row.bind(1, qint64(frame.step))
+        .bind(2, qint64(frame.order))
+        .bind(3, frame.batch)
+        .bind(4, frame.place)
+        .bind(5, frame.where)
+        .bindBlob(6, storedContentBytes(frame.content));
+    return row.run();
+}
+
 // The content a row holds; none when it holds none or what it holds is no
 // order (a damaged database is told by the queries, not taken for an order).
 std::optional<TPlatbaData> storedContentOf(const QByteArray& bytes)
@@ -915,18 +931,10 @@ TStoreResult TOrderStore::appendAddedAtListEnd(const QList<Frame>& steps, const 
     layout.step = Step::ListLayout;
     layout.where = listHash;
     layout.place = quint32(marked + 1);
-    StoreStatement row(db_, "INSERT INTO road(step, order_id, batch, place, where_, content) "
-                            "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    StoreStatement row(db_, kInsertRoadStep);
     qint64 first = 0, last = 0;
     for (const Frame& frame : steps + QList{layout}) {
-        row.reset();
-        row.bind(1, qint64(frame.step))
-            .bind(2, qint64(frame.order))
-            .bind(3, frame.batch)
-            .bind(4, frame.place)
-            .bind(5, frame.where)
-            .bindBlob(6, storedContentBytes(frame.content));
-        if (!row.run())
+        if (!insertRoadStep(row, frame))
             return {false, failure(notKept)};
         last = sqlite3_last_insert_rowid(db_);
         first = first ? first : last;
@@ -969,8 +977,7 @@ TStoreResult TOrderStore::appendRoad(const QList<Frame>& frames, bool begin, std
     Transaction tx(db_);
     if (!tx.begun())
         return {false, failure(notKept, tx.code())};
-    StoreStatement row(db_, "INSERT INTO road(step, order_id, batch, place, where_, content) "
-                            "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    StoreStatement row(db_, kInsertRoadStep);
     StoreStatement entry(db_, "INSERT OR REPLACE INTO list_entries(generation, place, order_id, mark_where, mark_place) "
                               "VALUES(?1, ?2, ?3, ?4, ?5)");
     qint64 first = 0, last = 0;
@@ -989,14 +996,7 @@ TStoreResult TOrderStore::appendRoad(const QList<Frame>& frames, bool begin, std
         }
         if (frame.step == Step::Reserve)
             continue;
-        row.reset();
-        row.bind(1, qint64(frame.step))
-            .bind(2, qint64(frame.order))
-            .bind(3, frame.batch)
-            .bind(4, frame.place)
-            .bind(5, frame.where)
-            .bindBlob(6, storedContentBytes(frame.content));
-        if (!row.run())
+        if (!insertRoadStep(row, frame))
             return {false, failure(notKept)};
         const qint64 seq = sqlite3_last_insert_rowid(db_);
         first = first ? first : seq;
